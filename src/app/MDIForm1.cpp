@@ -1,0 +1,64 @@
+#include "app/MDIForm1.h"
+
+#include "app/frmWelcome.h"
+#include "ui/MsgBox.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenuBar>
+
+MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
+    : module_(std::move(module)) {
+    setObjectName(QStringLiteral("MDIForm1"));
+    setWindowTitle(QStringLiteral("MDIForm1"));
+
+    area_ = new QMdiArea(this);
+    area_->setObjectName(QStringLiteral("MDIClient"));
+    area_->setBackground(ui::vbColor(0x8000000C));
+    setCentralWidget(area_);
+
+    addMenuItem(QStringLiteral("mnuHelp1"), QStringLiteral("Help"), QStringLiteral("frmHelp1"));
+    addMenuItem(QStringLiteral("mnuField1"), QStringLiteral("Learn 1"), QStringLiteral("Form2"));
+    addMenuItem(QStringLiteral("mnufield2"), QStringLiteral("Learn 2"), QStringLiteral("Form1"));
+    addMenuItem(QStringLiteral("xself"), QStringLiteral("Self Test"), QStringLiteral("Form3"));
+    addMenuItem(QStringLiteral("mnuAbout"), QStringLiteral("About"), QStringLiteral("frmAbout"));
+    auto *exit = new QAction(QStringLiteral("Exit"), this);
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [this] { windows_->end(); });
+    menu_.append(exit);
+
+    windows_ = std::make_unique<ui::WindowManager>(this, area_, menu_);
+    registerWindows();
+    windows_->updateMenuBar();
+
+    // Restored size: a client area of 4680 x 3195 twips where the system puts it.
+    resize(ui::twipsSize(4680, 3195 + 0) + QSize(0, menuBar()->sizeHint().height()));
+    Load();
+}
+
+MDIForm1::~MDIForm1() = default;
+
+void MDIForm1::Load() {
+    ui::setAppTitle(QStringLiteral("Vexora"));
+    windows_->load(QStringLiteral("frmWelcome"));
+}
+
+QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption,
+                               const QString &opens) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, opens] {
+        if (!windows_->isRegistered(opens)) {
+            ui::MsgBox(this, QStringLiteral("This window is not available yet."));
+            return;
+        }
+        windows_->load(opens);
+    });
+    menu_.append(action);
+    return action;
+}
+
+void MDIForm1::registerWindows() {
+    windows_->registerWindow(QStringLiteral("frmWelcome"), [] { return new frmWelcome; });
+}

@@ -1,0 +1,36 @@
+#include "ui/ChildWindow.h"
+
+#include "ui/Twips.h"
+
+#include <QAction>
+
+namespace ui {
+
+ChildWindow::ChildWindow(const QString &name, WindowLayout layout)
+    : layout_(std::move(layout)) {
+    setObjectName(name);
+    setWindowTitle(layout_.caption);
+    resize(twipsSize(layout_.clientTwips.width(), layout_.clientTwips.height()));
+    if (layout_.background) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, vbColor(*layout_.background));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+}
+
+WindowManager &ChildWindow::windows() const {
+    Q_ASSERT(windows_);
+    return *windows_;
+}
+
+QAction *ChildWindow::addMenuItem(const QString &name, const QString &caption,
+                                  std::function<void()> onClick) {
+    auto *action = new QAction(caption, this);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [onClick = std::move(onClick)] { onClick(); });
+    menuItems_.append(action);
+    return action;
+}
+
+} // namespace ui

@@ -1,0 +1,84 @@
+#include "ui/Controls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace ui {
+
+QString arrayName(const QString &name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+void place(QWidget *control, const QString &name, int left, int top, int width, int height) {
+    control->setObjectName(name);
+    control->setGeometry(twipsRect(left, top, width, height));
+}
+
+void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
+               std::optional<std::uint32_t> background) {
+    const QPalette defaults = QApplication::palette();
+    QPalette pal = control->palette();
+    pal.setColor(QPalette::WindowText,
+                 foreground ? vbColor(*foreground) : defaults.color(QPalette::WindowText));
+    pal.setColor(QPalette::Text, foreground ? vbColor(*foreground) : defaults.color(QPalette::Text));
+    if (background) {
+        pal.setColor(QPalette::Window, vbColor(*background));
+        control->setAutoFillBackground(true);
+    }
+    control->setPalette(pal);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left,
+                  int top, int width, int height) {
+    auto *label = new QLabel(caption, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    place(label, name, left, top, width, height);
+    return label;
+}
+
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+                        int top, int width, int height) {
+    auto *button = new QPushButton(caption, parent);
+    place(button, name, left, top, width, height);
+    return button;
+}
+
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int left,
+                         int top, int width, int height) {
+    auto *option = new QRadioButton(caption, parent);
+    place(option, name, left, top, width, height);
+    return option;
+}
+
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
+                     int top, int width, int height) {
+    auto *frame = new QGroupBox(caption, parent);
+    place(frame, name, left, top, width, height);
+    return frame;
+}
+
+void setTag(QObject *control, const QString &tag) { control->setProperty("tag", tag); }
+
+QString tag(const QObject *control) { return control->property("tag").toString(); }
+
+void deselect(QAbstractButton *option) {
+    if (!option->isChecked())
+        return;
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(false);
+    option->setAutoExclusive(exclusive);
+}
+
+void autoSize(QLabel *label) {
+    label->setWordWrap(false);
+    label->resize(label->sizeHint());
+}
+
+} // namespace ui

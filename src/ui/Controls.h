@@ -1,0 +1,53 @@
+#pragma once
+
+#include "ui/Twips.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QAbstractButton;
+class QGroupBox;
+class QLabel;
+class QObject;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Small helpers that build the controls of a window from its layout table.
+namespace ui {
+
+// Name of element `index` of a control array: "Option1(3)".
+QString arrayName(const QString &name, int index);
+
+// Places a control at its laid-out position (twips, relative to its container).
+void place(QWidget *control, const QString &name, int left, int top, int width, int height);
+
+// Text colour and background of a control, as &H00BBGGRR& values. A control whose
+// background is given paints it; a colour not given is the palette's default, not
+// the container's (a frame's coloured caption must not spill onto its options).
+void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
+               std::optional<std::uint32_t> background);
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left,
+                  int top, int width, int height);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
+                        int top, int width, int height);
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int left,
+                         int top, int width, int height);
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
+                     int top, int width, int height);
+
+// The tag text that handlers set and read on a control.
+void setTag(QObject *control, const QString &tag);
+QString tag(const QObject *control);
+
+// Clears an option from code. Qt will not uncheck an exclusive radio button by
+// itself; no handler runs either way, since handlers listen to user clicks only.
+void deselect(QAbstractButton *option);
+
+// Lets a label take the size of its text; its top-left corner stays where it is.
+void autoSize(QLabel *label);
+
+} // namespace ui

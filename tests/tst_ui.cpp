@@ -1,0 +1,224 @@
+// The thin window layer: units, colours, the message box, controls and pictures.
+#include "testsupport.h"
+#include "ui/Controls.h"
+#include "ui/ImageBox.h"
+#include "ui/MsgBox.h"
+#include "ui/Twips.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_ui : public QObject {
+    Q_OBJECT
+private slots:
+    void twips_data();
+    void twips();
+    void colours_data();
+    void colours();
+    void systemColourComesFromPalette();
+    void messageBox();
+    void optionGroupsPerContainer();
+    void deselectFromCodeRunsNoHandler();
+    void autoSizeKeepsTopLeft();
+    void readPicture_data();
+    void readPicture();
+    void imageBoxTakesPictureSize();
+};
+
+void tst_ui::twips_data() {
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("px");
+    QTest::newRow("zero") << 0 << 0;
+    QTest::newRow("one inch") << 1440 << 96;
+    QTest::newRow("exact") << 4680 << 312;
+    QTest::newRow("rounds down below half") << 7 << 0;
+    QTest::newRow("rounds up above half") << 8 << 1; // 0.53
+    QTest::newRow("large, below half") << 4567 << 304; // 304.47
+    QTest::newRow("negative mirrors") << -1320 << -88;
+    QTest::newRow("negative rounding") << -840 << -56;
+    QTest::newRow("odd placeholder") << 3015 << 201;
+}
+
+void tst_ui::twips() {
+    QFETCH(int, twips);
+    QFETCH(int, px);
+    QCOMPARE(ui::twipsToPx(twips), px);
+    QCOMPARE(ui::twipsToPx(-twips), -px);
+}
+
+void tst_ui::colours_data() {
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("blue") << 0x00FF0000u << QColor(0, 0, 255);
+    QTest::newRow("red") << 0x000000FFu << QColor(255, 0, 0);
+    QTest::newRow("welcome cyan") << 0x00FFFFC0u << QColor(0xC0, 0xFF, 0xFF);
+    QTest::newRow("learn1 peach") << 0x00C0E0FFu << QColor(0xFF, 0xE0, 0xC0);
+    QTest::newRow("grey") << 0x00808080u << QColor(0x80, 0x80, 0x80);
+    QTest::newRow("bytes not swapped twice") << 0x00123456u << QColor(0x56, 0x34, 0x12);
+}
+
+void tst_ui::colours() {
+    QFETCH(uint, value);
+    QFETCH(QColor, colour);
+    QCOMPARE(ui::vbColor(value), colour);
+}
+
+void tst_ui::systemColourComesFromPalette() {
+    const QPalette pal = QApplication::palette();
+    QCOMPARE(ui::vbColor(0x80000008), pal.color(QPalette::Text));
+    QCOMPARE(ui::vbColor(0x80000009), pal.color(QPalette::Base));
+    QCOMPARE(ui::vbColor(0x8000000C), pal.color(QPalette::Dark));
+}
+
+void tst_ui::messageBox() {
+    ui::setAppTitle(QStringLiteral("Vexora"));
+    QWidget parent;
+    const auto seen =
+        testsupport::inspectMessageBoxes([&] { ui::MsgBox(&parent, QStringLiteral("  <b>x</b>")); });
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0].title, QStringLiteral("Vexora"));
+    QCOMPARE(seen[0].text, QStringLiteral("  <b>x</b>"));
+    QCOMPARE(seen[0].icon, int(QMessageBox::NoIcon));
+    QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("&OK")});
+}
+
+void tst_ui::optionGroupsPerContainer() {
+    QWidget window;
+    auto *a = ui::makeOption(&window, QStringLiteral("A"), QStringLiteral("a"), 0, 0, 900, 300);
+    auto *b = ui::makeOption(&window, QStringLiteral("B"), QStringLiteral("b"), 0, 400, 900, 300);
+    auto *frame = ui::makeFrame(&window, QStringLiteral("F"), QStringLiteral("f"), 0, 800, 2000, 2000);
+    auto *c = ui::makeOption(frame, QStringLiteral("C"), QStringLiteral("c"), 0, 300, 900, 300);
+    window.show();
+    QTest::mouseClick(a, Qt::LeftButton);
+    QTest::mouseClick(c, Qt::LeftButton);
+    QVERIFY(a->isChecked()); // the frame's option is another group
+    QVERIFY(c->isChecked());
+    QTest::mouseClick(b, Qt::LeftButton);
+    QVERIFY(!a->isChecked());
+    QVERIFY(b->isChecked());
+    QVERIFY(c->isChecked());
+    QCOMPARE(a->geometry(), QRect(0, 0, 60, 20));
+}
+
+void tst_ui::deselectFromCodeRunsNoHandler() {
+    QWidget window;
+    auto *a = ui::makeOption(&window, QStringLiteral("A"), QStringLiteral("a"), 0, 0, 900, 300);
+    int clicks = 0;
+    connect(a, &QRadioButton::clicked, this, [&clicks] { ++clicks; });
+    window.show();
+    QTest::mouseClick(a, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
+    ui::deselect(a);
+    QVERIFY(!a->isChecked());
+    QVERIFY(a->autoExclusive());
+    a->setChecked(true);
+    QCOMPARE(clicks, 1);
+}
+
+void tst_ui::autoSizeKeepsTopLeft() {
+    QWidget window;
+    auto *label = ui::makeLabel(&window, QStringLiteral("L"), QStringLiteral("x"), 1560, 2400, 3135,
+                                255);
+    label->setText(QStringLiteral("https://www.tolvane.example/a/rather/long/address"));
+    ui::autoSize(label);
+    QCOMPARE(label->pos(), QPoint(104, 160));
+    QCOMPARE(label->size(), label->sizeHint());
+    QVERIFY(label->width() > 209);
+}
+
+namespace {
+
+QByteArray bmpBytes(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "BMP");
+    return bytes;
+}
+
+QByteArray withClaimedSize(QByteArray bmp, qint32 width, qint32 height) {
+    // BITMAPINFOHEADER width and height sit at offsets 18 and 22, little-endian.
+    for (int i = 0; i < 4; ++i) {
+        bmp[18 + i] = char((width >> (8 * i)) & 0xFF);
+        bmp[22 + i] = char((height >> (8 * i)) & 0xFF);
+    }
+    return bmp;
+}
+
+QByteArray pngBytes() {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+} // namespace
+
+void tst_ui::readPicture_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("isFolder");
+    QTest::addColumn<QString>("problem"); // a word the problem must contain; empty: good
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("good") << bmpBytes(12, 7) << false << QString() << QSize(12, 7);
+    QTest::newRow("missing") << QByteArray() << false << QStringLiteral("missing") << QSize();
+    QTest::newRow("folder") << QByteArray() << true << QStringLiteral("not a file") << QSize();
+    QTest::newRow("empty") << QByteArray("") << false << QStringLiteral("BMP") << QSize();
+    QTest::newRow("png renamed") << pngBytes() << false << QStringLiteral("not a BMP") << QSize();
+    QTest::newRow("text") << QByteArray("hello, world") << false << QStringLiteral("not a BMP")
+                          << QSize();
+    QTest::newRow("huge claim") << withClaimedSize(bmpBytes(4, 4), 60000, 60000) << false
+                                << QStringLiteral("60000") << QSize();
+    QTest::newRow("truncated") << bmpBytes(64, 64).left(200) << false
+                               << QStringLiteral("cannot be read") << QSize();
+}
+
+void tst_ui::readPicture() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, isFolder);
+    QFETCH(QString, problem);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Flag.bmp"));
+    if (isFolder)
+        QDir().mkpath(path);
+    else if (!bytes.isNull())
+        testsupport::writeFile(path, bytes);
+    const ui::Picture picture = ui::readPicture(path);
+    if (problem.isEmpty()) {
+        QVERIFY2(picture.ok(), qPrintable(picture.problem));
+        QCOMPARE(picture.pixmap.size(), size);
+    } else {
+        QVERIFY(!picture.ok());
+        QVERIFY(picture.pixmap.isNull());
+        QVERIFY2(picture.problem.contains(problem), qPrintable(picture.problem));
+    }
+}
+
+void tst_ui::imageBoxTakesPictureSize() {
+    QWidget window;
+    auto *box = new ui::ImageBox(&window);
+    ui::place(box, QStringLiteral("Image2"), 4560, 2040, 3375, 1695);
+    QPixmap pixmap(225, 113);
+    pixmap.fill(Qt::green);
+    box->setPicture(pixmap);
+    QCOMPARE(box->geometry(), QRect(304, 136, 225, 113));
+    QVERIFY(box->hasPicture());
+    box->clearPicture();
+    QVERIFY(!box->hasPicture());
+    QCOMPARE(box->pos(), QPoint(304, 136));
+}
+
+QTEST_MAIN(tst_ui)
+#include "tst_ui.moc"
