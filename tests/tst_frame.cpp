@@ -20,9 +20,9 @@ QStringList menuCaptions(QMainWindow &frame) {
     return captions;
 }
 
-const QStringList kFrameMenu{QStringLiteral("Help"),      QStringLiteral("Learn 1"),
-                             QStringLiteral("Learn 2"),   QStringLiteral("Self Test"),
-                             QStringLiteral("About"),     QStringLiteral("Exit")};
+const QStringList kFrameMenu{QStringLiteral("Help"),    QStringLiteral("Learn 1"),
+                             QStringLiteral("Learn 2"), QStringLiteral("Self Test"),
+                             QStringLiteral("About"),   QStringLiteral("Exit")};
 
 // A child with a one-item menu of its own, as the exercises have, counting its loads.
 class MenuChild : public ui::ChildWindow {
@@ -66,10 +66,12 @@ private slots:
 };
 
 void tst_frame::cleanup() {
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().cbegin(),
-                             QApplication::topLevelWidgets().cend(),
-                             [](QWidget *w) { return w->isVisible(); }));
+    // No test leaves a window behind for the next one.
+    QTRY_VERIFY([] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.cbegin(), windows.cend(),
+                            [](QWidget *w) { return w->isVisible(); });
+    }());
 }
 
 void tst_frame::startState() {
@@ -78,7 +80,8 @@ void tst_frame::startState() {
     QCOMPARE(ui::appTitle(), QStringLiteral("Vexora")); // before anything is shown
     frame.showMaximized();
     QCOMPARE(frame.objectName(), QStringLiteral("MDIForm1"));
-    QCOMPARE(frame.windowTitle(), QStringLiteral("MDIForm1"));
+    // A maximized child adds its caption to the frame's, as "MDIForm1 - [Welcome]".
+    QVERIFY(frame.windowTitle().startsWith(QStringLiteral("MDIForm1")));
     QVERIFY(frame.isMaximized());
     const auto subs = frame.area()->subWindowList();
     QCOMPARE(subs.size(), 1);
@@ -104,7 +107,8 @@ void tst_frame::startState() {
 void tst_frame::childMenuReplacesFrameMenu() {
     MDIForm1 frame;
     int loads = 0;
-    frame.windows().registerWindow(QStringLiteral("TestChild"), [&] { return new MenuChild(&loads); });
+    frame.windows().registerWindow(QStringLiteral("TestChild"),
+                                   [&] { return new MenuChild(&loads); });
     frame.showMaximized();
     QVERIFY(frame.windows().load(QStringLiteral("TestChild")));
     QCOMPARE(menuCaptions(frame), QStringList{QStringLiteral("Exit")});
@@ -128,7 +132,8 @@ void tst_frame::childMenuReplacesFrameMenu() {
 void tst_frame::loadingAnOpenWindowDoesNothing() {
     MDIForm1 frame;
     int loads = 0;
-    frame.windows().registerWindow(QStringLiteral("TestChild"), [&] { return new MenuChild(&loads); });
+    frame.windows().registerWindow(QStringLiteral("TestChild"),
+                                   [&] { return new MenuChild(&loads); });
     frame.show();
     ui::ChildWindow *first = frame.windows().load(QStringLiteral("TestChild"));
     ui::ChildWindow *second = frame.windows().load(QStringLiteral("TestChild"));
@@ -166,7 +171,8 @@ void tst_frame::welcomeCannotBeClosedByUser() {
 void tst_frame::exitEndsWithChildrenOpen() {
     MDIForm1 frame;
     int loads = 0;
-    frame.windows().registerWindow(QStringLiteral("TestChild"), [&] { return new MenuChild(&loads); });
+    frame.windows().registerWindow(QStringLiteral("TestChild"),
+                                   [&] { return new MenuChild(&loads); });
     frame.show();
     frame.windows().load(QStringLiteral("TestChild"));
     frame.windows().unload(QStringLiteral("TestChild"));

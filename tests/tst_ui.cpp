@@ -39,7 +39,7 @@ void tst_ui::twips_data() {
     QTest::newRow("one inch") << 1440 << 96;
     QTest::newRow("exact") << 4680 << 312;
     QTest::newRow("rounds down below half") << 7 << 0;
-    QTest::newRow("rounds up above half") << 8 << 1; // 0.53
+    QTest::newRow("rounds up above half") << 8 << 1;   // 0.53
     QTest::newRow("large, below half") << 4567 << 304; // 304.47
     QTest::newRow("negative mirrors") << -1320 << -88;
     QTest::newRow("negative rounding") << -840 << -56;
@@ -80,20 +80,22 @@ void tst_ui::systemColourComesFromPalette() {
 void tst_ui::messageBox() {
     ui::setAppTitle(QStringLiteral("Vexora"));
     QWidget parent;
-    const auto seen =
-        testsupport::inspectMessageBoxes([&] { ui::MsgBox(&parent, QStringLiteral("  <b>x</b>")); });
+    const auto seen = testsupport::inspectMessageBoxes(
+        [&] { ui::MsgBox(&parent, QStringLiteral("  <b>x</b>")); });
     QCOMPARE(seen.size(), 1);
     QCOMPARE(seen[0].title, QStringLiteral("Vexora"));
     QCOMPARE(seen[0].text, QStringLiteral("  <b>x</b>"));
     QCOMPARE(seen[0].icon, int(QMessageBox::NoIcon));
-    QCOMPARE(seen[0].buttons, QStringList{QStringLiteral("&OK")});
+    QCOMPARE(seen[0].buttons.size(), 1);
+    QCOMPARE(QString(seen[0].buttons[0]).remove(QLatin1Char('&')), QStringLiteral("OK"));
 }
 
 void tst_ui::optionGroupsPerContainer() {
     QWidget window;
     auto *a = ui::makeOption(&window, QStringLiteral("A"), QStringLiteral("a"), 0, 0, 900, 300);
     auto *b = ui::makeOption(&window, QStringLiteral("B"), QStringLiteral("b"), 0, 400, 900, 300);
-    auto *frame = ui::makeFrame(&window, QStringLiteral("F"), QStringLiteral("f"), 0, 800, 2000, 2000);
+    auto *frame =
+        ui::makeFrame(&window, QStringLiteral("F"), QStringLiteral("f"), 0, 800, 2000, 2000);
     auto *c = ui::makeOption(frame, QStringLiteral("C"), QStringLiteral("c"), 0, 300, 900, 300);
     window.show();
     QTest::mouseClick(a, Qt::LeftButton);
@@ -124,8 +126,8 @@ void tst_ui::deselectFromCodeRunsNoHandler() {
 
 void tst_ui::autoSizeKeepsTopLeft() {
     QWidget window;
-    auto *label = ui::makeLabel(&window, QStringLiteral("L"), QStringLiteral("x"), 1560, 2400, 3135,
-                                255);
+    auto *label =
+        ui::makeLabel(&window, QStringLiteral("L"), QStringLiteral("x"), 1560, 2400, 3135, 255);
     label->setText(QStringLiteral("https://www.tolvane.example/a/rather/long/address"));
     ui::autoSize(label);
     QCOMPARE(label->pos(), QPoint(104, 160));

@@ -12,13 +12,12 @@ constexpr std::uint32_t kText = 0x80000008;
 } // namespace
 
 frmWelcome::frmWelcome()
-    : ChildWindow(QStringLiteral("frmWelcome"),
-                  {.caption = QStringLiteral("Welcome"),
-                   .clientTwips = {14895, 8550},
-                   .maximized = true,
-                   .userClosable = false,
-                   .fixedBorder = false,
-                   .background = kBackground}) {
+    : ChildWindow(QStringLiteral("frmWelcome"), {.caption = QStringLiteral("Welcome"),
+                                                 .clientTwips = {14895, 8550},
+                                                 .maximized = true,
+                                                 .userClosable = false,
+                                                 .fixedBorder = false,
+                                                 .background = kBackground}) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, ui::vbColor(kText));
     setPalette(pal);
@@ -40,9 +39,9 @@ frmWelcome::frmWelcome()
     copyright->setFont(ui::serifFont(14.25, true, true));
     ui::setColors(copyright, kText, kBackground);
 
-    auto *company = ui::makeLabel(this, QStringLiteral("Label1"),
-                                  QStringLiteral("Tolvane Associates Software"), 5640, 8640, 4215,
-                                  495);
+    auto *company =
+        ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Tolvane Associates Software"),
+                      5640, 8640, 4215, 495);
     company->setFont(ui::serifFont(14.25, true, true));
     ui::setColors(company, std::nullopt, kBackground);
 }

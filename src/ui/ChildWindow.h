@@ -18,10 +18,10 @@ class WindowManager;
 // What a window's layout says about the window itself.
 struct WindowLayout {
     QString caption;
-    QSize clientTwips;          // client area as laid out, in twips
-    bool maximized = true;      // opens maximized inside the frame
-    bool userClosable = true;   // has a control box (close button)
-    bool fixedBorder = false;   // fixed dialog border: no resizing, no minimize or maximize
+    QSize clientTwips;        // client area as laid out, in twips
+    bool maximized = true;    // opens maximized inside the frame
+    bool userClosable = true; // has a control box (close button)
+    bool fixedBorder = false; // fixed dialog border: no resizing, no minimize or maximize
     std::optional<std::uint32_t> background; // &H00BBGGRR& or a system colour
 };
 

@@ -24,7 +24,8 @@ void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
     QPalette pal = control->palette();
     pal.setColor(QPalette::WindowText,
                  foreground ? vbColor(*foreground) : defaults.color(QPalette::WindowText));
-    pal.setColor(QPalette::Text, foreground ? vbColor(*foreground) : defaults.color(QPalette::Text));
+    pal.setColor(QPalette::Text,
+                 foreground ? vbColor(*foreground) : defaults.color(QPalette::Text));
     if (background) {
         pal.setColor(QPalette::Window, vbColor(*background));
         control->setAutoFillBackground(true);
@@ -32,8 +33,8 @@ void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
     control->setPalette(pal);
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left,
-                  int top, int width, int height) {
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                  int width, int height) {
     auto *label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -63,9 +64,13 @@ QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &captio
     return frame;
 }
 
-void setTag(QObject *control, const QString &tag) { control->setProperty("tag", tag); }
+void setTag(QObject *control, const QString &tag) {
+    control->setProperty("tag", tag);
+}
 
-QString tag(const QObject *control) { return control->property("tag").toString(); }
+QString tag(const QObject *control) {
+    return control->property("tag").toString();
+}
 
 void deselect(QAbstractButton *option) {
     if (!option->isChecked())

@@ -30,8 +30,8 @@ void place(QWidget *control, const QString &name, int left, int top, int width, 
 void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
                std::optional<std::uint32_t> background);
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left,
-                  int top, int width, int height);
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
+                  int width, int height);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                         int top, int width, int height);
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int left,

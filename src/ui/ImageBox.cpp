@@ -1,10 +1,61 @@
 #include "ui/ImageBox.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 
+#include <optional>
+
 namespace ui {
+
+namespace {
+
+struct BmpHeader {
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 neededBytes = -1; // file size the pixel data needs; -1 when compressed
+};
+
+qint64 le(const QByteArray &b, int at, int bytes) {
+    qint64 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+// Reads just enough of a BMP header to know its dimensions and how long the file
+// must be, before any decoder is asked to allocate for it.
+std::optional<BmpHeader> readBmpHeader(QFile &file) {
+    const QByteArray b = file.read(34);
+    if (b.size() < 26 || !b.startsWith("BM"))
+        return std::nullopt;
+    const qint64 offset = le(b, 10, 4);
+    const qint64 infoSize = le(b, 14, 4);
+    BmpHeader h;
+    qint64 bpp = 0;
+    qint64 compression = 0;
+    if (infoSize == 12) { // OS/2 core header: 16-bit sizes
+        h.width = le(b, 18, 2);
+        h.height = le(b, 20, 2);
+        bpp = le(b, 24, 2);
+    } else if (infoSize >= 40 && b.size() >= 34) {
+        h.width = qint32(le(b, 18, 4));
+        h.height = qint32(le(b, 22, 4));
+        bpp = le(b, 28, 2);
+        compression = le(b, 30, 4);
+    } else {
+        return std::nullopt;
+    }
+    h.height = h.height < 0 ? -h.height : h.height; // negative: stored top-down
+    if (h.width > 0 && h.height > 0 && bpp > 0 && (compression == 0 || compression == 3)) {
+        const qint64 rowBytes = ((h.width * bpp + 31) / 32) * 4;
+        h.neededBytes = offset + rowBytes * h.height;
+    }
+    return h;
+}
+
+} // namespace
 
 Picture readPicture(const QString &path) {
     const QFileInfo info(path);
@@ -13,19 +64,26 @@ Picture readPicture(const QString &path) {
     if (!info.isFile())
         return {{}, QStringLiteral("it is not a file.")};
 
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.format() != "bmp")
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("it cannot be opened (%1).").arg(file.errorString())};
+    const std::optional<BmpHeader> header = readBmpHeader(file);
+    if (!header)
         return {{}, QStringLiteral("it is not a BMP picture.")};
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
+    if (header->width <= 0 || header->height <= 0)
         return {{}, QStringLiteral("its picture size cannot be read; the file is damaged.")};
-    if (size.width() > kMaxPictureSide || size.height() > kMaxPictureSide)
+    if (header->width > kMaxPictureSide || header->height > kMaxPictureSide)
         return {{},
-                QStringLiteral("it claims to be %1 × %2 pixels; at most %3 on a side is accepted.")
-                    .arg(size.width())
-                    .arg(size.height())
+                QStringLiteral("it claims to be %1 x %2 pixels; at most %3 on a side is "
+                               "accepted.")
+                    .arg(header->width)
+                    .arg(header->height)
                     .arg(kMaxPictureSide)};
+    if (header->neededBytes > file.size())
+        return {{}, QStringLiteral("the picture cannot be read (the file is cut short).")};
+    file.seek(0);
+
+    QImageReader reader(&file, "bmp");
     const QImage image = reader.read();
     if (image.isNull())
         return {{}, QStringLiteral("the picture cannot be read (%1).").arg(reader.errorString())};
@@ -43,8 +101,12 @@ void ImageBox::setPicture(const QPixmap &pixmap) {
     resize(pixmap.deviceIndependentSize().toSize());
 }
 
-void ImageBox::clearPicture() { clear(); }
+void ImageBox::clearPicture() {
+    clear();
+}
 
-bool ImageBox::hasPicture() const { return !pixmap().isNull(); }
+bool ImageBox::hasPicture() const {
+    return !pixmap().isNull();
+}
 
 } // namespace ui

@@ -12,9 +12,13 @@ QString &titleStore() {
 }
 } // namespace
 
-void setAppTitle(const QString &title) { titleStore() = title; }
+void setAppTitle(const QString &title) {
+    titleStore() = title;
+}
 
-QString appTitle() { return titleStore(); }
+QString appTitle() {
+    return titleStore();
+}
 
 void MsgBox(QWidget *parent, const QString &text) {
     QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, parent);

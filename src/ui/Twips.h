@@ -16,8 +16,12 @@ constexpr int twipsToPx(int twips) {
     // round half away from zero, so negative positions mirror positive ones
     return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
 }
-inline QPoint twipsPoint(int left, int top) { return {twipsToPx(left), twipsToPx(top)}; }
-inline QSize twipsSize(int width, int height) { return {twipsToPx(width), twipsToPx(height)}; }
+inline QPoint twipsPoint(int left, int top) {
+    return {twipsToPx(left), twipsToPx(top)};
+}
+inline QSize twipsSize(int width, int height) {
+    return {twipsToPx(width), twipsToPx(height)};
+}
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsPoint(left, top), twipsSize(width, height)};
 }

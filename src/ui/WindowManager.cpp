@@ -35,7 +35,9 @@ WindowManager::WindowManager(QMainWindow *frame, QMdiArea *area, QList<QAction *
     connect(area_, &QMdiArea::subWindowActivated, this, [this] { updateMenuBar(); });
 }
 
-WindowManager::~WindowManager() { ending_ = true; }
+WindowManager::~WindowManager() {
+    ending_ = true;
+}
 
 void WindowManager::registerWindow(const QString &name, Factory make) {
     factories_.insert(name, std::move(make));
@@ -47,13 +49,16 @@ ChildWindow *WindowManager::find(const QString &name) const {
 }
 
 QMdiSubWindow *WindowManager::subWindow(const QString &name) const {
-    return open_.value(name).data();
+    // A window closed by its close button lingers, hidden, until Qt deletes it; it is
+    // no longer open.
+    QMdiSubWindow *sub = open_.value(name).data();
+    return sub && !sub->isHidden() ? sub : nullptr;
 }
 
 QStringList WindowManager::loadedNames() const {
     QStringList names;
     for (auto it = open_.cbegin(); it != open_.cend(); ++it)
-        if (it.value())
+        if (subWindow(it.key()))
             names.append(it.key());
     names.sort();
     return names;

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# One command to set up, build and run Vexora, or to build and run its tests.
+#   bash tools/quickstart.sh run    installs what is missing, builds, starts the program
+#   bash tools/quickstart.sh test   installs what is missing, builds, runs every test headless
+set -euo pipefail
+mode=${1:-run}
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${VEXORA_BUILD_DIR:-$top/build}
+
+packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
+          fonts-liberation xvfb xauth clang-format)
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing Debian packages: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+werror=OFF
+[ "${CI:-}" = "true" ] && werror=ON
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXORA_WERROR=$werror >/dev/null
+cmake --build "$build"
+
+case "$mode" in
+  run)
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+      echo "No display found: run it under a virtual one with: xvfb-run -a bash tools/quickstart.sh run" >&2
+      exit 1
+    fi
+    exec "$build/vexora"
+    ;;
+  test)
+    cd "$build"
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
+    ;;
+  *)
+    echo "usage: bash tools/quickstart.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
