@@ -8,8 +8,15 @@
 #include <QMdiArea>
 #include <QMenuBar>
 
+// The pictures are compiled into the static library, whose resource registration
+// the linker would otherwise drop.
+static void initResources() {
+    Q_INIT_RESOURCE(resources);
+}
+
 MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
     : module_(std::move(module)) {
+    initResources();
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("MDIForm1"));
 
@@ -44,8 +51,7 @@ void MDIForm1::Load() {
     windows_->load(QStringLiteral("frmWelcome"));
 }
 
-QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption,
-                               const QString &opens) {
+QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption, const QString &opens) {
     auto *action = new QAction(caption, this);
     action->setObjectName(name);
     connect(action, &QAction::triggered, this, [this, opens] {
