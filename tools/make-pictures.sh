@@ -17,8 +17,8 @@ convert -size 239x203 xc:'#C0FFFF' \
   -draw 'polygon 52,58 88,40 128,38 150,52 140,70 126,76 132,92 118,104 108,122 96,132 112,150 104,156 86,136 72,112 62,92 48,80' \
   -fill '#F2F2F2' -stroke none -draw 'polygon 96,34 126,28 140,36 112,42' \
   -stroke '#5A3A1A' -strokewidth 3 -draw 'line 170,28 170,112' \
-  -stroke none -fill '#D52B1E' -draw 'rectangle 172,30 222,60' \
-  -fill white -draw 'rectangle 172,40 222,50' \
+  -stroke none -fill '#F4C430' -draw 'rectangle 172,30 222,60' \
+  -fill '#1F4E9C' -draw 'polygon 197,34 201,42 210,43 203,49 205,57 197,53 189,57 191,49 184,43 193,42' \
   -fill '#C0FFFF' -draw 'rectangle 0,201 238,202' \
   -type TrueColor "PNG24:$out/welcome.png"
 

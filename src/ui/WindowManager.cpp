@@ -16,9 +16,10 @@ namespace {
 
 Qt::WindowFlags subWindowFlags(const WindowLayout &layout) {
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // Without a control box a window has no close, minimize or maximize button.
     if (layout.userClosable)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (!layout.fixedBorder)
+    if (layout.userClosable && !layout.fixedBorder)
         flags |= Qt::WindowMinMaxButtonsHint;
     return flags;
 }

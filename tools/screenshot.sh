@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Starts Vexora under a virtual display with a window manager, optionally clicks
+# through menu items by name (xdotool keys), and saves a screenshot.
+#   tools/screenshot.sh out.png [build-dir] [xdotool key sequence...]
+set -euo pipefail
+out=$(realpath -m "$1")
+build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
+shift $(( $# >= 2 ? 2 : 1 ))
+keys=("$@")
+for p in xvfb xauth openbox xdotool imagemagick; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || {
+    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get install -y -qq --no-install-recommends "$p" >/dev/null; }
+done
+export OUT=$out BUILD=$build KEYS="${keys[*]:-}"
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  openbox >/dev/null 2>&1 &
+  sleep 1
+  "$BUILD/vexora" &
+  app=$!
+  sleep 2
+  for k in $KEYS; do
+    if [[ $k == sleep* ]]; then sleep "${k#sleep}"; else xdotool key --clearmodifiers "$k"; sleep 0.7; fi
+  done
+  import -window root "$OUT"
+  kill $app'
+echo "saved $out"
