@@ -1,6 +1,7 @@
 #include "app/MDIForm1.h"
 
 #include "app/frmWelcome.h"
+#include "exercises/Form3.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -67,4 +68,5 @@ QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption, cons
 
 void MDIForm1::registerWindows() {
     windows_->registerWindow(QStringLiteral("frmWelcome"), [] { return new frmWelcome; });
+    windows_->registerWindow(QStringLiteral("Form3"), [this] { return new Form3(*module_); });
 }

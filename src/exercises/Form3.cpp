@@ -1,0 +1,212 @@
+#include "exercises/Form3.h"
+
+#include "data/Module1.h"
+#include "ui/Controls.h"
+#include "ui/ImageBox.h"
+#include "ui/MsgBox.h"
+#include "ui/WindowManager.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x00C0FFC0;
+constexpr std::uint32_t kBlue = 0x00FF0000;
+
+// Questions in a series run at positions 0 to 9.
+constexpr int kLastPosition = 9;
+
+// The three wrong answers are the entries s+1, s+2 and s+3 of the order in use. Near the
+// end of the list they wrap back to an earlier stretch; in list order position 6 keeps
+// its own start, so its wrong answers (7, 8, 9) never repeat the correct entry 6.
+int wrongAnswerStart(bool random, int position) {
+    if (random)
+        return position <= 5 ? position : 1;
+    return position <= 6 ? position : 3;
+}
+
+// A button fills its background from the palette's Button role, not Window, so the
+// colour has to go on the role the option actually paints with.
+void setOptionBackground(QRadioButton *option) {
+    ui::setColors(option, std::nullopt, kBackground);
+    option->setBackgroundRole(QPalette::Window);
+}
+
+} // namespace
+
+Form3::Form3(Module1 &module)
+    : ChildWindow(QStringLiteral("Form3"), {.caption = QStringLiteral("Self Test"),
+                                            .clientTwips = {14085, 9510},
+                                            .maximized = true,
+                                            .userClosable = true,
+                                            .fixedBorder = false,
+                                            .background = kBackground})
+    , module_(module) {
+    Label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Self Test"), 4560, 480,
+                           3855, 735);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(ui::sansFont(13.5));
+    ui::setColors(Label1, kBlue, kBackground);
+
+    Image2 = new ui::ImageBox(this);
+    ui::place(Image2, QStringLiteral("Image2"), 360, 1320, 3000, 1800);
+    // Named for what it is, never for the country it shows: that is the question.
+    Image2->setAccessibleName(QStringLiteral("Flag"));
+
+    Frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Mode"), 11520, 720, 2415,
+                           1575);
+    Frame2->setFont(ui::sansFont(12));
+    ui::setColors(Frame2, kBlue, kBackground);
+    Frame2->setAccessibleName(QStringLiteral("Mode"));
+
+    Option3 = ui::makeOption(Frame2, QStringLiteral("Option3"), QStringLiteral("Alphabetic"), 240,
+                             360, 2055, 450);
+    Option4 = ui::makeOption(Frame2, QStringLiteral("Option4"), QStringLiteral("Random"), 240, 960,
+                             1695, 255);
+    for (QRadioButton *option : {Option3, Option4}) {
+        option->setFont(ui::sansFont(12));
+        setOptionBackground(option);
+        option->setAccessibleName(option->text());
+    }
+
+    // The answers form an option group of their own. Qt's grouping by parent would not
+    // do: it also reaches the options nested in Frame2, so an answer would try to clear
+    // "Alphabetic" instead of the answer chosen before.
+    answerGroup_ = new QButtonGroup(this);
+    struct Place {
+        int left, top, width, height;
+    };
+    constexpr std::array<Place, 4> answerPlaces{{{11520, 2640, 4215, 495},
+                                                 {11520, 3360, 4215, 615},
+                                                 {11520, 4200, 4215, 615},
+                                                 {11640, 5040, 4335, 615}}};
+    for (int k = 0; k < 4; ++k) {
+        const Place &at = answerPlaces[k];
+        Option5[k] = ui::makeOption(this, ui::arrayName(QStringLiteral("Option5"), k), QString(),
+                                    at.left, at.top, at.width, at.height);
+        Option5[k]->setFont(ui::sansFont(12));
+        setOptionBackground(Option5[k]);
+        Option5[k]->setAccessibleName(QStringLiteral("Answer %1").arg(k + 1));
+        answerGroup_->addButton(Option5[k], k);
+        connect(Option5[k], &QAbstractButton::clicked, this, [this, k] { Option5_Click(k); });
+    }
+
+    Command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 12000,
+                              6000, 1575, 615);
+    Command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 12000, 6960,
+                              1455, 615);
+    for (QPushButton *button : {Command1, Command2}) {
+        button->setFont(ui::sansFont(12));
+        button->setAccessibleName(button->text());
+    }
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+
+    // Top to bottom down the right-hand column: mode, answers, then Start and Next.
+    setTabOrder(Option3, Option4);
+    setTabOrder(Option4, Option5[0]);
+    for (int k = 0; k + 1 < 4; ++k)
+        setTabOrder(Option5[k], Option5[k + 1]);
+    setTabOrder(Option5[3], Command1);
+    setTabOrder(Command1, Command2);
+
+    addMenuItem(QStringLiteral("xform3"), QStringLiteral("Exit"), [this] { xform3_Click(); });
+}
+
+bool Form3::Load() {
+    // The list is read before the first FourOrder is drawn, so a list that cannot be
+    // used leaves the shared state exactly as it was; the draw uses no list data.
+    if (const auto problem = module_.ReadCountryList()) {
+        ui::reportFileProblem(this, problem->file, problem->problem);
+        return false;
+    }
+    module_.ShuffleFour(); // reseeds the generator first
+    Option3->setChecked(true);
+    Image2->clearPicture();
+    hideAnswers();
+    return true;
+}
+
+void Form3::Command1_Click() {
+    // The question on screen stays while the prompt is up.
+    ui::MsgBox(this, QStringLiteral("Select either ALPHABET or RANDOM \r\n"
+                                    "\r\n"
+                                    "                    then\r\n"
+                                    "\r\n"
+                                    "      Click on NEXT to Continue"));
+    hideAnswers();
+    module_.ShuffleTen();
+    module_.ShuffleFour();
+    module_.AlphaIndex = -1;
+    module_.RandomIndex = -1;
+    Image2->clearPicture();
+    // Drawn after ShuffleFour's reseed; this is the order the series uses.
+    module_.ShuffleTen();
+}
+
+void Form3::Command2_Click() {
+    if (module_.AlphaIndex >= kLastPosition) {
+        ui::MsgBox(this, QStringLiteral("Press Start to Continue"));
+        return;
+    }
+
+    // Work out the question without committing to it: the picture is read before
+    // anything changes, so a picture that cannot be read leaves the window and the
+    // shared state as they were.
+    const bool random = Option4->isChecked();
+    const int position = module_.AlphaIndex + 1;
+    Q_ASSERT(position >= 0 && position <= kLastPosition);
+    const auto entryAt = [this, random](int at) { return random ? module_.TenOrder[at] : at; };
+    const QString correct = module_.CountryNames[entryAt(position)];
+    const QString path = LargeFlagPath(module_.programFolder, correct);
+    const ui::Picture picture = ui::readPicture(path);
+    if (!picture.ok()) {
+        ui::reportFileProblem(this, path, picture.problem);
+        return;
+    }
+
+    module_.ShuffleFour();
+    if (random)
+        module_.ShuffleFour();
+    // An exclusive group will not clear its selected option; open it up meanwhile.
+    answerGroup_->setExclusive(false);
+    for (QRadioButton *answer : Option5) {
+        answer->show();
+        answer->setChecked(false);
+    }
+    answerGroup_->setExclusive(true);
+    module_.AlphaIndex = static_cast<std::int16_t>(position);
+    Image2->setPicture(picture.pixmap);
+    ui::setTag(Image2, correct);
+
+    setAnswer(module_.FourOrder[0], correct);
+    const int start = wrongAnswerStart(random, position);
+    for (int k = 1; k <= 3; ++k)
+        setAnswer(module_.FourOrder[k], module_.CountryNames[entryAt(start + k)]);
+}
+
+void Form3::Option5_Click(int index) {
+    // Judged by the text, as shown, against the name the flag stands for.
+    if (Option5[index]->text() == ui::tag(Image2))
+        ui::MsgBox(this, QStringLiteral("             Correct"));
+    else
+        ui::MsgBox(this, QStringLiteral("Try Again"));
+}
+
+void Form3::xform3_Click() {
+    windows().unload(objectName());
+}
+
+void Form3::hideAnswers() {
+    for (QRadioButton *answer : Option5)
+        answer->hide();
+}
+
+void Form3::setAnswer(int index, const QString &name) {
+    Option5[index]->setText(name);
+    Option5[index]->setAccessibleName(name);
+}
