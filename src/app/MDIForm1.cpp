@@ -1,6 +1,7 @@
 #include "app/MDIForm1.h"
 
 #include "app/frmWelcome.h"
+#include "exercises/Form1.h"
 #include "exercises/Form3.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
@@ -69,4 +70,5 @@ QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption, cons
 void MDIForm1::registerWindows() {
     windows_->registerWindow(QStringLiteral("frmWelcome"), [] { return new frmWelcome; });
     windows_->registerWindow(QStringLiteral("Form3"), [this] { return new Form3(*module_); });
+    windows_->registerWindow(QStringLiteral("Form1"), [this] { return new Form1(*module_); });
 }

@@ -1,0 +1,324 @@
+#include "exercises/Form1.h"
+
+#include "data/Module1.h"
+#include "ui/Controls.h"
+#include "ui/ImageBox.h"
+#include "ui/MsgBox.h"
+#include "ui/WindowManager.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x00C0FFFF;
+constexpr std::uint32_t kBlue = 0x00FF0000;
+
+constexpr int kSlots = 4;
+constexpr std::int16_t kNoPick = 5;
+
+// A counter below this shows a full page of four; from it up to kEnd the short last
+// page; from kEnd on only the end message.
+constexpr int kLastPage = 7;
+constexpr int kEnd = 9;
+
+// An option with the window's background. A button fills itself from the Button role,
+// which would show the toolkit's grey instead of the colour set as its Window colour.
+void setOptionBackground(QRadioButton *option) {
+    ui::setColors(option, std::nullopt, kBackground);
+    option->setBackgroundRole(QPalette::Window);
+}
+
+struct Place {
+    int left, top, width, height;
+};
+
+// Rows of the four slots, top to bottom. Element 4 is laid where element 3 is; it stays
+// hidden, so it never covers anything.
+constexpr std::array<Place, 5> kImagePlaces{{{240, 720, 2655, 1575},
+                                             {240, 3120, 2655, 1575},
+                                             {240, 5400, 2655, 1575},
+                                             {240, 7920, 2655, 1575},
+                                             {240, 7920, 2655, 1575}}};
+constexpr std::array<Place, 5> kFlagOptionPlaces{{{4080, 1560, 495, 375},
+                                                  {4080, 3720, 495, 375},
+                                                  {4080, 6000, 495, 375},
+                                                  {4080, 8400, 495, 375},
+                                                  {4080, 8400, 495, 375}}};
+constexpr std::array<Place, 5> kLabelPlaces{{{4920, 1560, 2940, 495},
+                                             {4800, 3720, 2940, 495},
+                                             {4800, 6000, 2940, 495},
+                                             {4800, 8400, 2940, 735},
+                                             {4800, 8400, 2940, 735}}};
+// Inside Frame1.
+constexpr std::array<Place, 5> kNameOptionPlaces{{{120, 600, 3975, 615},
+                                                  {120, 2760, 3975, 735},
+                                                  {120, 5040, 3975, 735},
+                                                  {120, 7200, 3975, 735},
+                                                  {120, 7200, 3975, 735}}};
+
+} // namespace
+
+Form1::Form1(Module1 &module)
+    : ChildWindow(QStringLiteral("Form1"), {.caption = QStringLiteral("Learn2"),
+                                            .clientTwips = {14715, 10095},
+                                            .maximized = true,
+                                            .userClosable = true,
+                                            .fixedBorder = false,
+                                            .background = kBackground})
+    , module_(module) {
+    Label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Match Flag and Name"),
+                           4080, 240, 3135, 495);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setFont(ui::sansFont(13.5));
+    ui::setColors(Label2, kBlue, kBackground);
+    // The fonts standing in for MS Sans Serif run wider; the heading keeps one line and
+    // its centre rather than wrapping into the clipped second line.
+    Label2->setWordWrap(false);
+    if (const int extra = Label2->sizeHint().width() - Label2->width(); extra > 0)
+        Label2->setGeometry(Label2->geometry().adjusted(-(extra + 1) / 2, 0, extra / 2 + 1, 0));
+
+    for (int i = 0; i < 5; ++i) {
+        const Place &at = kImagePlaces[i];
+        Image1[i] = new ui::ImageBox(this);
+        ui::place(Image1[i], ui::arrayName(QStringLiteral("Image1"), i), at.left, at.top, at.width,
+                  at.height);
+        // Named for what it is, never for the country: that is what the user must find.
+        Image1[i]->setAccessibleName(QStringLiteral("Flag"));
+        ui::setTag(Image1[i], QString());
+    }
+    Image1[4]->hide();
+    Image1[5] = new ui::ImageBox(this);
+    ui::place(Image1[5], QStringLiteral("Image1(5)"), -1320, 480, 2655, 1575);
+    ui::setTag(Image1[5], QString());
+    // Never shows anything; hidden so that it stays out of the accessibility tree.
+    Image1[5]->hide();
+
+    for (int i = 0; i < 5; ++i) {
+        const Place &at = kFlagOptionPlaces[i];
+        Option1[i] =
+            ui::makeOption(this, ui::arrayName(QStringLiteral("Option1"), i),
+                           QStringLiteral("Option1"), at.left, at.top, at.width, at.height);
+        setOptionBackground(Option1[i]);
+        Option1[i]->setAccessibleName(QStringLiteral("Pick flag %1").arg(i + 1));
+    }
+    Option1[5] = ui::makeOption(this, QStringLiteral("Option1(5)"), QStringLiteral("Option1"), -840,
+                                480, 495, 375);
+    Option1[5]->hide();
+
+    for (int i = 0; i < 5; ++i) {
+        const Place &at = kLabelPlaces[i];
+        Label1[i] = ui::makeLabel(this, ui::arrayName(QStringLiteral("Label1"), i),
+                                  QStringLiteral("Label1"), at.left, at.top, at.width, at.height);
+        Label1[i]->setFont(ui::sansFont(12));
+        ui::setColors(Label1[i], std::nullopt, kBackground);
+    }
+
+    Frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("National Flag"), 8160,
+                           960, 4335, 8535);
+    Frame1->setFont(ui::sansFont(12));
+    ui::setColors(Frame1, kBlue, kBackground);
+    Frame1->setAccessibleName(Frame1->title());
+    for (int i = 0; i < 5; ++i) {
+        const Place &at = kNameOptionPlaces[i];
+        Option2[i] = ui::makeOption(Frame1, ui::arrayName(QStringLiteral("Option2"), i), QString(),
+                                    at.left, at.top, at.width, at.height);
+    }
+    Option2[5] =
+        ui::makeOption(Frame1, QStringLiteral("Option2(5)"), QString(), 3360, 6840, 3015, 375);
+    for (int k = 0; k < 6; ++k) {
+        Option2[k]->setFont(ui::sansFont(12));
+        setOptionBackground(Option2[k]);
+        setNameCaption(k, QStringLiteral("Option2"));
+    }
+    Option2[5]->hide();
+
+    Frame3 = ui::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Mode"), 12480, 2040,
+                           2175, 1815);
+    Frame3->setFont(ui::sansFont(12));
+    ui::setColors(Frame3, kBlue, kBackground);
+    Frame3->setAccessibleName(Frame3->title());
+    Option3 = ui::makeOption(Frame3, QStringLiteral("Option3"), QStringLiteral("Alphabetic"), 240,
+                             600, 1815, 405);
+    Option4 = ui::makeOption(Frame3, QStringLiteral("Option4"), QStringLiteral("Random"), 240, 1200,
+                             1695, 255);
+    for (QRadioButton *option : {Option3, Option4}) {
+        option->setFont(ui::sansFont(12));
+        setOptionBackground(option);
+        option->setAccessibleName(option->text());
+    }
+    Option3->setChecked(true);
+
+    Command4 = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Start"), 12840,
+                              4440, 1455, 615);
+    Command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 12840, 5760,
+                              1455, 615);
+    for (QPushButton *button : {Command4, Command2}) {
+        button->setFont(ui::sansFont(12));
+        button->setAccessibleName(button->text());
+    }
+
+    connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
+    connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
+    for (int i = 0; i < 6; ++i) {
+        connect(Option1[i], &QAbstractButton::clicked, this, [this, i] { Option1_Click(i); });
+        connect(Option2[i], &QAbstractButton::clicked, this, [this, i] { Option2_Click(i); });
+    }
+
+    // Flags top to bottom, then the names, then the mode, Start and Next.
+    QList<QWidget *> order;
+    for (int i = 0; i < kSlots; ++i)
+        order.append(Option1[i]);
+    for (int k = 0; k < kSlots; ++k)
+        order.append(Option2[k]);
+    order.append({Option3, Option4, Command4, Command2});
+    for (qsizetype n = 0; n + 1 < order.size(); ++n)
+        setTabOrder(order[n], order[n + 1]);
+
+    addMenuItem(QStringLiteral("xform1"), QStringLiteral("Exit"), [this] { xform1_Click(); });
+}
+
+bool Form1::Load() {
+    if (const auto problem = module_.ReadCountryList()) {
+        ui::reportFileProblem(this, problem->file, problem->problem);
+        return false;
+    }
+    for (int i = 0; i < 5; ++i) {
+        Option2[i]->hide();
+        Option1[i]->hide();
+        Label1[i]->hide();
+    }
+    Frame1->hide();
+    return true;
+}
+
+void Form1::Command4_Click() {
+    module_.Randomize();
+    module_.AlphaIndex = 0;
+    module_.RandomIndex = 0;
+    module_.NamePick = kNoPick;
+    module_.FlagPick = kNoPick;
+    module_.Randomize();
+    module_.ShuffleTen();
+    module_.ShuffleFour(); // reseeds once more
+
+    for (int i = 0; i < kSlots; ++i) {
+        Option1[i]->hide();
+        ui::deselect(Option2[i]);
+        Option1[i]->setText(QString());
+        setLabelCaption(i, QString());
+        Image1[i]->hide();
+    }
+    Frame1->hide();
+    ui::MsgBox(this, QStringLiteral("Click on NEXT to Continue"));
+}
+
+void Form1::Command2_Click() {
+    const bool random = Option4->isChecked();
+    std::int16_t &counter = random ? module_.RandomIndex : module_.AlphaIndex;
+    // Learn 1 and Self Test leave -1 behind, which this window reads as its own
+    // "nothing placed yet".
+    const int p = std::max<int>(counter, 0);
+
+    // The page's four countries, and their pictures, before anything changes: a picture
+    // that cannot be read leaves the window and the shared state as they were.
+    std::array<int, kSlots> positions{};
+    int step = 0;
+    if (p < kLastPage) {
+        positions = {p, p + 1, p + 2, p + 3};
+        step = 4;
+    } else if (p < kEnd) {
+        // The short last page is filled up with two countries seen earlier in the run.
+        positions = random ? std::array<int, kSlots>{p, p + 1, 1, 2}
+                           : std::array<int, kSlots>{p, p + 1, p - 4, p - 3};
+        step = 2;
+    }
+    std::array<QString, kSlots> names;
+    std::array<QPixmap, kSlots> pictures;
+    if (step > 0) {
+        for (int i = 0; i < kSlots; ++i) {
+            const int entry = random ? module_.TenOrder[positions[i]] : positions[i];
+            names[i] = module_.CountryNames[entry];
+            const QString path = SmallFlagPath(module_.programFolder, names[i]);
+            const ui::Picture picture = ui::readPicture(path);
+            if (!picture.ok()) {
+                ui::reportFileProblem(this, path, picture.problem);
+                return;
+            }
+            pictures[i] = picture.pixmap;
+        }
+    }
+
+    module_.NamePick = kNoPick;
+    module_.FlagPick = kNoPick;
+    module_.ShuffleFour();
+    Frame1->show();
+    for (int i = 0; i < kSlots; ++i) {
+        Option1[i]->setText(QString());
+        ui::deselect(Option2[i]);
+        setLabelCaption(i, QString()); // a label once shown stays shown, empty
+    }
+
+    if (step == 0) {
+        ui::MsgBox(this, QStringLiteral("Press Start to Continue"));
+        return;
+    }
+
+    for (int i = 0; i < kSlots; ++i) {
+        ui::deselect(Option1[i]);
+        Option1[i]->show();
+        Option2[i]->show();
+        Image1[i]->show();
+    }
+    for (int i = 0; i < kSlots; ++i) {
+        setNameCaption(module_.FourOrder[i], names[i]);
+        ui::setTag(Image1[i], names[i]);
+        Image1[i]->setPicture(pictures[i]);
+    }
+    counter = static_cast<std::int16_t>(p + step);
+}
+
+void Form1::Option1_Click(int index) {
+    module_.FlagPick = static_cast<std::int16_t>(index);
+    checkPair();
+}
+
+void Form1::Option2_Click(int index) {
+    module_.NamePick = static_cast<std::int16_t>(index);
+    checkPair();
+}
+
+void Form1::checkPair() {
+    // A pick of 5 points at a placeholder whose tag or caption is no country name, so a
+    // pair with only one side picked never matches.
+    const int flag = module_.FlagPick;
+    const int name = module_.NamePick;
+    Q_ASSERT(flag >= 0 && flag < int(Image1.size()) && name >= 0 && name < int(Option2.size()));
+    const QString country = ui::tag(Image1[flag]);
+    if (country.isEmpty() || country != Option2[name]->text())
+        return;
+
+    ui::MsgBox(this, QStringLiteral("Corect"));
+    setLabelCaption(flag, country);
+    Label1[flag]->show();
+    Option2[name]->hide();
+    Option1[flag]->hide();
+}
+
+void Form1::xform1_Click() {
+    windows().unload(objectName());
+}
+
+void Form1::setLabelCaption(int index, const QString &text) {
+    Label1[index]->setText(text);
+    Label1[index]->setAccessibleName(text);
+}
+
+void Form1::setNameCaption(int index, const QString &text) {
+    Option2[index]->setText(text);
+    Option2[index]->setAccessibleName(text);
+}
