@@ -72,3 +72,6 @@ struct CountryListResult {
 CountryListResult ParseCountryList(const QByteArray &bytes);
 
 inline constexpr const char *kCountryListFile = "northamerica.txt";
+
+// Ten names fit in far less; a longer file is not read past this many bytes.
+inline constexpr qsizetype kCountryListMaxBytes = 64 * 1024;
