@@ -3,6 +3,8 @@
 #include "app/frmWelcome.h"
 #include "exercises/Form1.h"
 #include "exercises/Form3.h"
+#include "info/frmAbout.h"
+#include "info/frmHelp1.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
@@ -69,6 +71,8 @@ QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption, cons
 
 void MDIForm1::registerWindows() {
     windows_->registerWindow(QStringLiteral("frmWelcome"), [] { return new frmWelcome; });
+    windows_->registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
+    windows_->registerWindow(QStringLiteral("frmHelp1"), [] { return new frmHelp1; });
     windows_->registerWindow(QStringLiteral("Form3"), [this] { return new Form3(*module_); });
     windows_->registerWindow(QStringLiteral("Form1"), [this] { return new Form1(*module_); });
 }

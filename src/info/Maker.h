@@ -6,12 +6,24 @@
 // reserved example domain, so no real site is named.
 namespace maker {
 
-inline QString copyrightLine() { return QStringLiteral("\u00A9 2026 Tolvane Associates"); }
-inline QString companyName() { return QStringLiteral("Tolvane Associates"); }
-inline QString streetLine() { return QStringLiteral("418 Juniper Hollow Road"); }
-inline QString cityLine() { return QStringLiteral("Marlow Falls, VT 05099"); }
-inline QString telephone() { return QStringLiteral("(802) 555-0147"); }
-inline QString homePage() { return QStringLiteral("https://www.tolvane.example/"); }
+inline QString copyrightLine() {
+    return QStringLiteral("\u00A9 2026 Tolvane Associates");
+}
+inline QString companyName() {
+    return QStringLiteral("Tolvane Associates");
+}
+inline QString streetLine() {
+    return QStringLiteral("418 Juniper Hollow Road");
+}
+inline QString cityLine() {
+    return QStringLiteral("Marlow, VT");
+}
+inline QString telephone() {
+    return QStringLiteral("(802) 555-0147");
+}
+inline QString homePage() {
+    return QStringLiteral("https://www.tolvane.example/");
+}
 inline QString catalogPage() {
     return QStringLiteral("https://www.tolvane.example/Catalog/catalog.htm");
 }

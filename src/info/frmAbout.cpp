@@ -1,0 +1,197 @@
+#include "info/frmAbout.h"
+
+#include "info/Maker.h"
+#include "ui/Controls.h"
+#include "ui/ImageBox.h"
+#include "ui/LinkLabel.h"
+#include "ui/MsgBox.h"
+#include "ui/WindowManager.h"
+
+#include "version.h"
+
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <QtEndian>
+
+namespace {
+
+constexpr std::uint32_t kBlack = 0x00000000;
+constexpr std::uint32_t kIconBackground = 0x00C0C0C0;
+constexpr std::uint32_t kLineShadow = 0x00808080;
+constexpr std::uint32_t kLineHighlight = 0x00FFFFFF;
+
+// The registry hands a value over in a buffer of this size; a value that needs more
+// cannot be read.
+constexpr int kValueBuffer = 1024;
+
+const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const QString kToolFile = QStringLiteral("\\MSINFO32.EXE");
+
+// A line of the etched separator: a strip of one colour, `thickness` pixels high.
+QWidget *makeLine(QWidget *parent, int index, int x1, int x2, int y, int thickness,
+                  std::uint32_t colour) {
+    auto *line = new QWidget(parent);
+    line->setObjectName(ui::arrayName(QStringLiteral("Line1"), index));
+    const QPoint from = ui::twipsPoint(x1, y);
+    line->setGeometry(from.x(), from.y(), ui::twipsToPx(x2) - from.x(), thickness);
+    ui::setColors(line, std::nullopt, colour);
+    line->setAccessibleName(QStringLiteral("Separator"));
+    return line;
+}
+
+} // namespace
+
+frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
+    : ChildWindow(QStringLiteral("frmAbout"), {.clientTwips = {5865, 4125},
+                                               .maximized = false,
+                                               .userClosable = false,
+                                               .fixedBorder = true})
+    , services_(std::move(services))
+    , opener_(opener) {
+    // The layout's sizes are those of the toolkit's ordinary dialog font.
+    setFont(ui::sansFont(8, false));
+
+    auto *picIcon = new ui::ImageBox(this);
+    ui::place(picIcon, QStringLiteral("picIcon"), 120, 240, 1305, 1125);
+    ui::setColors(picIcon, std::nullopt, kIconBackground);
+    picIcon->setPicture(QPixmap(QStringLiteral(":/pictures/about.bmp")));
+    picIcon->setAccessibleName(QStringLiteral("Waving flag"));
+
+    lblTitle_ = ui::makeLabel(this, QStringLiteral("lblTitle"), {}, 1650, 240, 3135, 480);
+    ui::setColors(lblTitle_, kBlack, std::nullopt);
+    lblVersion_ = ui::makeLabel(this, QStringLiteral("lblVersion"), {}, 1650, 780, 4095, 225);
+    lblDescription_ =
+        ui::makeLabel(this, QStringLiteral("lblDescription"), {}, 1650, 1125, 2895, 1050);
+    ui::setColors(lblDescription_, kBlack, std::nullopt);
+
+    lblLink_ = new ui::LinkLabel(this);
+    ui::place(lblLink_, QStringLiteral("lblLink"), 1560, 2400, 3135, 255);
+    connect(lblLink_, &ui::LinkLabel::clicked, this,
+            [this](const QString &caption) { OpenLink(caption); });
+
+    // The shadow line lies over the highlight, one pixel above its lower half, which
+    // gives the etched look.
+    makeLine(this, 0, 240, 5657, 2760, 2, kLineHighlight);
+    makeLine(this, 1, 225, 5657, 2760, 1, kLineShadow)->raise();
+
+    lblDisclaimer_ = ui::makeLabel(this, QStringLiteral("lblDisclaimer"), {}, 255, 2880, 3870, 825);
+    ui::setColors(lblDisclaimer_, kBlack, std::nullopt);
+
+    cmdOK_ =
+        ui::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 2880, 1467, 345);
+    cmdOK_->setDefault(true);
+    cmdOK_->setAutoDefault(true);
+    connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+
+    cmdSysInfo_ = ui::makeButton(this, QStringLiteral("cmdSysInfo"),
+                                 QStringLiteral("&System Info..."), 4260, 3315, 1452, 345);
+    // A button with the focus takes Enter itself, as on any dialog.
+    cmdSysInfo_->setAutoDefault(true);
+    cmdSysInfo_->setAccessibleName(QStringLiteral("System Info..."));
+    connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { StartSysInfo(); });
+
+    setTabOrder(cmdOK_, cmdSysInfo_);
+    setTabOrder(cmdSysInfo_, lblLink_);
+    // The window gives the focus to OK when it opens.
+    setFocusProxy(cmdOK_);
+}
+
+bool frmAbout::Load() {
+    windows().unload(QStringLiteral("frmWelcome"));
+    lblVersion_->setText(QStringLiteral("Version %1.%2.%3")
+                             .arg(VEXORA_VERSION_MAJOR)
+                             .arg(VEXORA_VERSION_MINOR)
+                             .arg(VEXORA_VERSION_PATCH));
+    lblTitle_->setText(ui::appTitle());
+    setWindowTitle(QStringLiteral("About ") + ui::appTitle());
+    lblDescription_->setText(QStringList{maker::copyrightLine(), QString(),
+                                         QStringLiteral("TOLVANE ASSOCIATES"), maker::streetLine(),
+                                         maker::cityLine()}
+                                 .join(QStringLiteral("\r\n")));
+    lblDisclaimer_->setText(QStringLiteral(
+        "This program is provided as is, for learning only, without warranty of any kind."));
+    lblLink_->makeLink(maker::homePage());
+    for (QLabel *label : {lblTitle_, lblVersion_, lblDescription_, lblDisclaimer_})
+        label->setAccessibleName(label->text());
+    return true;
+}
+
+void frmAbout::keyPressEvent(QKeyEvent *event) {
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        if (plain) {
+            event->accept();
+            cmdOK_->click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ChildWindow::keyPressEvent(event);
+}
+
+void frmAbout::cmdOK_Click() {
+    windows().unload(objectName());
+    windows().load(QStringLiteral("frmWelcome"));
+}
+
+void frmAbout::OpenLink(QString address) {
+    opener_.open(address);
+}
+
+void frmAbout::StartSysInfo() {
+    const auto started = [this] {
+        QString SysInfoPath;
+        KeyLookup found = GetKeyValue(info::kHKeyLocalMachine,
+                                      QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
+                                      QStringLiteral("PATH"), SysInfoPath);
+        if (found == KeyLookup::Error)
+            return false;
+        if (found == KeyLookup::False) {
+            found = GetKeyValue(info::kHKeyLocalMachine,
+                                QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
+                                QStringLiteral("MSINFO"), SysInfoPath);
+            if (found != KeyLookup::True || !services_.fileExists(SysInfoPath + kToolFile))
+                return false;
+            SysInfoPath += kToolFile;
+        }
+        // The path goes as the registry gave it: no quotes, no arguments.
+        return services_.launcher->start(SysInfoPath);
+    };
+    if (!started())
+        ui::MsgBox(this, kUnavailable);
+}
+
+frmAbout::KeyLookup frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString &KeyName,
+                                          const QString &SubKeyRef, QString &KeyVal) {
+    // Read rights only: nothing here writes, and asking to write under
+    // HKEY_LOCAL_MACHINE fails for every standard user.
+    const info::RegistryValue value =
+        services_.registry->read(KeyRoot, KeyName, SubKeyRef, info::kKeyRead, kValueBuffer);
+    if (value.result != info::kErrorSuccess) {
+        KeyVal.clear();
+        return KeyLookup::False;
+    }
+    // The buffer starts as zero bytes; what the value did not fill stays zero.
+    const QByteArray buffer = value.bytes.left(kValueBuffer).leftJustified(kValueBuffer, '\0');
+    switch (value.type) {
+    case info::kRegSz: {
+        const qsizetype end = buffer.indexOf('\0');
+        if (end < 0)
+            return KeyLookup::Error; // a text with no end within the buffer cannot be cut
+        KeyVal = QString::fromLocal8Bit(buffer.left(end));
+        break;
+    }
+    case info::kRegDword:
+        KeyVal = QString::number(qFromLittleEndian<quint32>(buffer.constData()));
+        break;
+    default:
+        break; // KeyVal keeps what it held
+    }
+    return KeyLookup::True;
+}

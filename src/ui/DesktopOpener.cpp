@@ -1,0 +1,37 @@
+#include "ui/DesktopOpener.h"
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <shellapi.h>
+#else
+#include <QDesktopServices>
+#include <QUrl>
+#endif
+
+namespace ui {
+
+namespace {
+
+class SystemDesktopOpener final : public DesktopOpener {
+public:
+    void open(const QString &address) override {
+#ifdef _WIN32
+        // The shell takes the address in the ANSI code page, which toLocal8Bit gives
+        // on Windows; its result is of no use to us.
+        const QByteArray file = address.toLocal8Bit();
+        ShellExecuteA(nullptr, nullptr, file.constData(), nullptr, nullptr, SW_SHOWNORMAL);
+#else
+        QDesktopServices::openUrl(QUrl(address));
+#endif
+    }
+};
+
+} // namespace
+
+DesktopOpener &systemDesktopOpener() {
+    static SystemDesktopOpener opener;
+    return opener;
+}
+
+} // namespace ui

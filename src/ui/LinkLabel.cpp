@@ -1,0 +1,83 @@
+#include "ui/LinkLabel.h"
+
+#include "ui/Controls.h"
+#include "ui/Twips.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace ui {
+
+namespace {
+constexpr std::uint32_t kLinkBlue = 0x00FF0000;
+}
+
+LinkLabel::LinkLabel(QWidget *parent)
+    : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setCursor(Qt::PointingHandCursor);
+    // Reachable from the keyboard, like any other control that does something.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleDescription(QStringLiteral("Link"));
+}
+
+void LinkLabel::makeLink(const QString &address) {
+    setText(address);
+    setAccessibleName(address);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, vbColor(kLinkBlue));
+    setPalette(pal);
+    // The font the label has inherited is the window's.
+    QFont underlined = font();
+    underlined.setUnderline(true);
+    setFont(underlined);
+    autoSize(this);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LinkLabel::mouseReleaseEvent(QMouseEvent *event) {
+    // A click is a press and a release on the label, as with a button.
+    const bool click = pressed_ && event->button() == Qt::LeftButton &&
+                       rect().contains(event->position().toPoint());
+    pressed_ = false;
+    event->accept();
+    if (click)
+        emit clicked(text());
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() & ~Qt::KeypadModifier)
+            break;
+        event->accept();
+        emit clicked(text());
+        return;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void LinkLabel::paintEvent(QPaintEvent *event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // A label draws no focus mark of its own; keyboard users need to see where they are.
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+}
+
+} // namespace ui

@@ -1,0 +1,523 @@
+// The About and Help windows: their texts, the link labels, OK by key, and the
+// system-information launcher over a fake registry and a fake launcher.
+#include "app/MDIForm1.h"
+#include "info/Maker.h"
+#include "info/frmAbout.h"
+#include "info/frmHelp1.h"
+#include "testsupport.h"
+#include "ui/ChildWindow.h"
+#include "ui/LinkLabel.h"
+#include "ui/Twips.h"
+
+#include <QAction>
+#include <QFontInfo>
+#include <QHash>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const QString kPathKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
+const QString kLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+
+struct StoredValue {
+    std::uint32_t type = info::kRegSz;
+    QByteArray bytes;
+};
+
+// Behaves as the registry does with a caller's buffer: a value that needs more room
+// than the buffer fails; one that fits is copied into it.
+class FakeRegistry : public info::Registry {
+public:
+    struct Call {
+        std::uint32_t root;
+        QString key;
+        QString value;
+        std::uint32_t mask;
+        int bufferSize;
+    };
+
+    QHash<QString, StoredValue> values; // by "key|value name"
+    QList<Call> calls;
+
+    info::RegistryValue read(std::uint32_t root, const QString &keyName, const QString &valueName,
+                             std::uint32_t accessMask, int bufferSize) override {
+        calls.append({root, keyName, valueName, accessMask, bufferSize});
+        const auto found = values.constFind(keyName + QLatin1Char('|') + valueName);
+        if (found == values.cend())
+            return {info::kErrorFileNotFound, 0, {}};
+        if (found->bytes.size() > bufferSize)
+            return {info::kErrorMoreData, found->type, {}};
+        return {info::kErrorSuccess, found->type, found->bytes};
+    }
+};
+
+// Starts only programs whose files are in the fake file system.
+class FakeLauncher : public info::Launcher {
+public:
+    explicit FakeLauncher(const QSet<QString> &files)
+        : files_(files) {}
+    QStringList started;
+    bool start(const QString &path) override {
+        started.append(path);
+        return files_.contains(path);
+    }
+
+private:
+    const QSet<QString> &files_;
+};
+
+class FakeOpener : public ui::DesktopOpener {
+public:
+    QStringList opened;
+    void open(const QString &address) override { opened.append(address); }
+};
+
+QByteArray text(const QByteArray &chars) {
+    return chars + '\0';
+}
+
+QByteArray dword(quint32 number) {
+    QByteArray bytes(4, '\0');
+    qToLittleEndian(number, bytes.data());
+    return bytes;
+}
+
+QStringList menuCaptions(QMainWindow &frame) {
+    QStringList captions;
+    for (QAction *action : frame.menuBar()->actions())
+        captions.append(action->text());
+    return captions;
+}
+
+int openCount(MDIForm1 &frame, const QString &name) {
+    int count = 0;
+    for (QMdiSubWindow *sub : frame.area()->subWindowList())
+        if (sub->isVisible() && sub->widget()->objectName() == name)
+            ++count;
+    return count;
+}
+
+// Names of the labels whose text does not fit inside them, cut off at the right or
+// at the bottom.
+QStringList clippedLabels(QWidget *window) {
+    QStringList clipped;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect laidOut =
+            metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+        // Each line needs the font's height; the gaps between lines are its leading.
+        const int lines = qRound(laidOut.height() / double(metrics.lineSpacing()));
+        const int height = lines * metrics.height() + (lines - 1) * metrics.leading();
+        if (laidOut.width() > label->width() || height > label->height())
+            clipped.append(label->objectName());
+    }
+    return clipped;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(StoredValue)
+Q_DECLARE_METATYPE(std::optional<StoredValue>)
+
+class tst_info : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void aboutShowsItsTexts();
+    void aboutChosenTwice();
+    void okKeys_data();
+    void okKeys();
+    void aboutLink();
+
+    void sysInfo_data();
+    void sysInfo();
+    void sysInfoWithoutRegistry();
+
+    void helpWindow();
+    void helpLinkAndExit();
+
+private:
+    // Frame with the About and Help windows made over the fakes.
+    std::unique_ptr<MDIForm1> makeFrame();
+    ui::ChildWindow *openAbout(MDIForm1 &frame);
+
+    FakeRegistry registry_;
+    QSet<QString> files_;
+    std::unique_ptr<FakeLauncher> launcher_;
+    FakeOpener opener_;
+};
+
+void tst_info::init() {
+    registry_ = {};
+    files_.clear();
+    launcher_ = std::make_unique<FakeLauncher>(files_);
+    opener_.opened.clear();
+}
+
+void tst_info::cleanup() {
+    // No test leaves a window behind for the next one.
+    QTRY_VERIFY([] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::none_of(windows.cbegin(), windows.cend(),
+                            [](QWidget *w) { return w->isVisible(); });
+    }());
+}
+
+std::unique_ptr<MDIForm1> tst_info::makeFrame() {
+    auto frame = std::make_unique<MDIForm1>();
+    frame->windows().registerWindow(QStringLiteral("frmAbout"), [this] {
+        return new frmAbout(
+            {.registry = &registry_,
+             .launcher = launcher_.get(),
+             .fileExists = [this](const QString &path) { return files_.contains(path); }},
+            opener_);
+    });
+    frame->windows().registerWindow(QStringLiteral("frmHelp1"),
+                                    [this] { return new frmHelp1(opener_); });
+    frame->resize(1024, 768);
+    frame->show();
+    frame->activateWindow();
+    return frame;
+}
+
+ui::ChildWindow *tst_info::openAbout(MDIForm1 &frame) {
+    frame.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    return frame.windows().find(QStringLiteral("frmAbout"));
+}
+
+void tst_info::aboutShowsItsTexts() {
+    // The frame's own registration, with the system's services.
+    MDIForm1 frame;
+    frame.show();
+    ui::ChildWindow *about = openAbout(frame);
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Vexora"));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),
+             QStringLiteral("Vexora"));
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
+             QStringLiteral("Version 1.0.0"));
+
+    const QString description =
+        about->findChild<QLabel *>(QStringLiteral("lblDescription"))->text();
+    const QStringList lines = description.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines,
+             (QStringList{maker::copyrightLine(), QString(), QStringLiteral("TOLVANE ASSOCIATES"),
+                          maker::streetLine(), maker::cityLine()}));
+    for (const QString &line : lines) // no line break other than CR LF
+        QVERIFY(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
+
+    QVERIFY(!about->findChild<QLabel *>(QStringLiteral("lblDisclaimer"))->text().isEmpty());
+    QCOMPARE(about->findChild<QLabel *>(QStringLiteral("picIcon"))->pixmap().size(), QSize(83, 71));
+
+    // Its own fixed size, no window buttons, and the welcome window is gone.
+    QMdiSubWindow *sub = frame.windows().subWindow(QStringLiteral("frmAbout"));
+    QVERIFY(!sub->isMaximized());
+    QCOMPARE(about->size(), ui::twipsSize(5865, 4125));
+    QCOMPARE(sub->minimumSize(), sub->maximumSize());
+    QVERIFY(!(sub->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(!sub->close()); // the user cannot close it but with OK
+    QVERIFY(!frame.windows().find(QStringLiteral("frmWelcome")));
+
+    auto *link = about->findChild<ui::LinkLabel *>(QStringLiteral("lblLink"));
+    QCOMPARE(link->text(), maker::homePage());
+    QCOMPARE(link->pos(), ui::twipsPoint(1560, 2400));
+    QCOMPARE(link->size(), link->sizeHint());
+    QVERIFY(link->font().underline());
+    QCOMPARE(link->font().family(), about->font().family());
+    QCOMPARE(link->font().pointSizeF(), about->font().pointSizeF());
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    auto *sysInfo = about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
+    QCOMPARE(sysInfo->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(sysInfo->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+
+    QCOMPARE(clippedLabels(about), QStringList{});
+}
+
+void tst_info::aboutChosenTwice() {
+    MDIForm1 frame;
+    frame.show();
+    QVERIFY(openAbout(frame));
+    QLabel *version = frame.findChild<QLabel *>(QStringLiteral("lblVersion"));
+    version->setText(QStringLiteral("changed"));
+    QVERIFY(openAbout(frame));
+    QCOMPARE(openCount(frame, QStringLiteral("frmAbout")), 1);
+    QCOMPARE(version->text(), QStringLiteral("changed")); // its Load did not run again
+    QVERIFY(!frame.windows().find(QStringLiteral("frmWelcome")));
+
+    QTest::mouseClick(frame.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(!frame.windows().find(QStringLiteral("frmAbout")));
+    QMdiSubWindow *welcome = frame.windows().subWindow(QStringLiteral("frmWelcome"));
+    QVERIFY(welcome);
+    QVERIFY(welcome->isMaximized());
+    QCOMPARE(frame.area()->subWindowList().size(), 1);
+}
+
+void tst_info::okKeys_data() {
+    QTest::addColumn<QString>("target"); // the control the key goes to
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Enter on the window") << "frmAbout" << int(Qt::Key_Return) << false << true;
+    QTest::newRow("keypad Enter on the window") << "frmAbout" << int(Qt::Key_Enter) << true << true;
+    QTest::newRow("Esc on OK") << "cmdOK" << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("Esc on the window") << "frmAbout" << int(Qt::Key_Escape) << false << true;
+    QTest::newRow("Esc on System Info") << "cmdSysInfo" << int(Qt::Key_Escape) << false << true;
+    // A focused button takes Enter itself: here System Info runs and tells its message.
+    QTest::newRow("Enter on System Info") << "cmdSysInfo" << int(Qt::Key_Return) << false << false;
+    QTest::newRow("another key") << "frmAbout" << int(Qt::Key_A) << false << false;
+}
+
+void tst_info::okKeys() {
+    QFETCH(QString, target);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(bool, closes);
+
+    auto frame = makeFrame();
+    ui::ChildWindow *about = openAbout(*frame);
+    QVERIFY(about);
+    // OK has the focus when the window opens, so Enter and Esc reach it first.
+    QVERIFY(QTest::qWaitForWindowActive(frame.get()));
+    QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton *>(QStringLiteral("cmdOK")));
+
+    QWidget *receiver = target == about->objectName() ? about : about->findChild<QWidget *>(target);
+    QVERIFY(receiver);
+    const QStringList boxes = testsupport::answerMessageBoxes([&] {
+        QTest::keyClick(receiver, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+    });
+    QCOMPARE(!frame->windows().find(QStringLiteral("frmAbout")), closes);
+    QCOMPARE(bool(frame->windows().find(QStringLiteral("frmWelcome"))), closes);
+    const bool sysInfoRan = target == QStringLiteral("cmdSysInfo") && key == Qt::Key_Return;
+    QCOMPARE(boxes, sysInfoRan ? QStringList{kUnavailable} : QStringList{});
+}
+
+void tst_info::aboutLink() {
+    auto frame = makeFrame();
+    ui::ChildWindow *about = openAbout(*frame);
+    auto *link = about->findChild<ui::LinkLabel *>(QStringLiteral("lblLink"));
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+
+    QTest::mouseClick(about->findChild<QLabel *>(QStringLiteral("lblDescription")), Qt::LeftButton);
+    QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(opener_.opened.isEmpty()); // a click elsewhere opens nothing
+
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(opener_.opened, QStringList{maker::homePage()});
+    QTest::keyClick(link, Qt::Key_Space); // and from the keyboard
+    QCOMPARE(opener_.opened, (QStringList{maker::homePage(), maker::homePage()}));
+    QVERIFY(frame->windows().find(QStringLiteral("frmAbout"))); // the window stays
+}
+
+void tst_info::sysInfo_data() {
+    QTest::addColumn<std::optional<StoredValue>>("path");   // "PATH" under the MSINFO key
+    QTest::addColumn<std::optional<StoredValue>>("folder"); // "MSINFO" under the location key
+    QTest::addColumn<QStringList>("files");                 // what exists on the fake disk
+    QTest::addColumn<QStringList>("started");               // paths handed to the launcher
+    QTest::addColumn<int>("lookups");
+    QTest::addColumn<bool>("message");
+
+    const QString tool = QStringLiteral("C:\\Program Files\\Common Files\\MSINFO\\MSINFO32.EXE");
+    const QByteArray toolBytes = tool.toLatin1();
+    const StoredValue pathValue{info::kRegSz, text(toolBytes)};
+    const StoredValue folderValue{info::kRegSz, text("C:\\Tools\\MSINFO")};
+    const QString folderTool = QStringLiteral("C:\\Tools\\MSINFO\\MSINFO32.EXE");
+    const std::optional<StoredValue> none;
+
+    QTest::newRow("PATH present") << std::optional(pathValue) << std::optional(folderValue)
+                                  << QStringList{tool} << QStringList{tool} << 1 << false;
+    QTest::newRow("PATH present, its file missing")
+        << std::optional(pathValue) << none << QStringList{} << QStringList{tool} << 1 << true;
+    QTest::newRow("PATH cut at its first zero byte")
+        << std::optional(StoredValue{info::kRegSz, text(toolBytes) + "rest" + '\0'}) << none
+        << QStringList{tool} << QStringList{tool} << 1 << false;
+    QTest::newRow("no PATH, MSINFO folder with the tool")
+        << none << std::optional(folderValue) << QStringList{folderTool} << QStringList{folderTool}
+        << 2 << false;
+    QTest::newRow("no PATH, MSINFO folder without the tool")
+        << none << std::optional(folderValue) << QStringList{} << QStringList{} << 2 << true;
+    QTest::newRow("neither value")
+        << none << none << QStringList{folderTool} << QStringList{} << 2 << true;
+
+    // The buffer holds 1024 bytes: a text of 1023 characters and its zero byte fits.
+    const QByteArray longest(1023, 'x');
+    QTest::newRow("PATH of 1024 bytes with its zero")
+        << std::optional(StoredValue{info::kRegSz, text(longest)}) << none
+        << QStringList{QString::fromLatin1(longest)} << QStringList{QString::fromLatin1(longest)}
+        << 1 << false;
+    QTest::newRow("PATH over 1024 bytes counts as absent")
+        << std::optional(StoredValue{info::kRegSz, text(longest + 'x')})
+        << std::optional(folderValue) << QStringList{folderTool} << QStringList{folderTool} << 2
+        << false;
+    QTest::newRow("PATH filling 1024 bytes with no zero byte")
+        << std::optional(StoredValue{info::kRegSz, longest + 'x'}) << std::optional(folderValue)
+        << QStringList{folderTool} << QStringList{} << 1 << true;
+    QTest::newRow("MSINFO filling 1024 bytes with no zero byte")
+        << none << std::optional(StoredValue{info::kRegSz, longest + 'x'}) << QStringList{}
+        << QStringList{} << 2 << true;
+
+    // Another type leaves the path empty, and an empty path cannot be started.
+    QTest::newRow("PATH of another type")
+        << std::optional(StoredValue{2, text(toolBytes)}) << std::optional(folderValue)
+        << QStringList{tool, folderTool} << QStringList{QString()} << 1 << true;
+    QTest::newRow("PATH as a double word")
+        << std::optional(StoredValue{info::kRegDword, dword(0x80000001u)}) << none
+        << QStringList{QStringLiteral("2147483649")} << QStringList{QStringLiteral("2147483649")}
+        << 1 << false;
+}
+
+void tst_info::sysInfo() {
+    QFETCH(std::optional<StoredValue>, path);
+    QFETCH(std::optional<StoredValue>, folder);
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, started);
+    QFETCH(int, lookups);
+    QFETCH(bool, message);
+
+    if (path)
+        registry_.values.insert(kPathKey + QStringLiteral("|PATH"), *path);
+    if (folder)
+        registry_.values.insert(kLocationKey + QStringLiteral("|MSINFO"), *folder);
+    files_ = QSet<QString>(files.cbegin(), files.cend());
+
+    auto frame = makeFrame();
+    ui::ChildWindow *about = openAbout(*frame);
+    auto *button = about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
+    const QList<testsupport::SeenBox> boxes =
+        testsupport::inspectMessageBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); });
+
+    QCOMPARE(launcher_->started, started);
+    if (message) {
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, kUnavailable);
+        QCOMPARE(boxes[0].title, QStringLiteral("Vexora"));
+        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+    } else {
+        QVERIFY(boxes.isEmpty());
+    }
+
+    // Both lookups read under HKEY_LOCAL_MACHINE with read rights only, into 1024 bytes.
+    const QList<QPair<QString, QString>> expected{{kPathKey, QStringLiteral("PATH")},
+                                                  {kLocationKey, QStringLiteral("MSINFO")}};
+    QCOMPARE(registry_.calls.size(), lookups);
+    for (int i = 0; i < lookups; ++i) {
+        const FakeRegistry::Call &call = registry_.calls[i];
+        QCOMPARE(call.root, info::kHKeyLocalMachine);
+        QCOMPARE(call.key, expected[i].first);
+        QCOMPARE(call.value, expected[i].second);
+        QCOMPARE(call.mask, 0x20019u);
+        QCOMPARE(call.bufferSize, 1024);
+    }
+    QVERIFY(frame->windows().find(QStringLiteral("frmAbout"))); // the window stays open
+}
+
+void tst_info::sysInfoWithoutRegistry() {
+#ifdef _WIN32
+    QSKIP("Windows has a registry and may have the tool");
+#else
+    // The frame's own About window, over this desktop's services: there is no registry.
+    MDIForm1 frame;
+    frame.show();
+    ui::ChildWindow *about = openAbout(frame);
+    const QStringList boxes = testsupport::answerMessageBoxes([&] {
+        QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo")),
+                          Qt::LeftButton);
+    });
+    QCOMPARE(boxes, QStringList{kUnavailable});
+#endif
+}
+
+void tst_info::helpWindow() {
+    // The frame's own registration.
+    MDIForm1 frame;
+    frame.resize(1024, 768);
+    frame.show();
+    QAction *help = frame.findChild<QAction *>(QStringLiteral("mnuHelp1"));
+    help->trigger();
+    ui::ChildWindow *window = frame.windows().find(QStringLiteral("frmHelp1"));
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Help 1 -- General Information"));
+    QVERIFY(frame.windows().subWindow(QStringLiteral("frmHelp1"))->isMaximized());
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
+    help->trigger(); // chosen again: still one Help window
+    QCOMPARE(openCount(frame, QStringLiteral("frmHelp1")), 1);
+
+    const QList<QPair<QString, QString>> captions{
+        {QStringLiteral("Label3"), QStringLiteral("2. Other software is available at:  ")},
+        {QStringLiteral("Label4"),
+         QStringLiteral("3. This program was designed by Tolvane Associates")},
+        {QStringLiteral("Label5"), QStringLiteral("4. Direct all questions to:")},
+        {QStringLiteral("Label6"), QStringLiteral("Tolvane Associates")},
+        {QStringLiteral("Label7"), maker::streetLine()},
+        {QStringLiteral("Label8"), maker::cityLine()},
+        {QStringLiteral("Label9"), maker::telephone()},
+    };
+    for (const auto &[name, caption] : captions) {
+        auto *label = window->findChild<QLabel *>(name);
+        QVERIFY2(label, qPrintable(name));
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->font().bold());
+        QCOMPARE(label->font().pointSizeF(), 12.0);
+    }
+
+    auto *link = window->findChild<ui::LinkLabel *>(QStringLiteral("lblLink"));
+    QCOMPARE(link->text(), maker::catalogPage());
+    QVERIFY(maker::catalogPage().endsWith(QStringLiteral("/Catalog/catalog.htm")));
+    QCOMPARE(link->pos(), ui::twipsPoint(6720, 2280));
+    QCOMPARE(link->size(), link->sizeHint());
+    QVERIFY(link->font().underline());
+    QVERIFY(link->font().bold());
+    QCOMPARE(link->font().pointSizeF(), 12.0);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    // It stands on the row of the second line, to the right of it.
+    auto *label3 = window->findChild<QLabel *>(QStringLiteral("Label3"));
+    QCOMPARE(link->y(), label3->y());
+    QVERIFY(link->x() >= label3->geometry().right());
+
+    // The layout's sizes fit "MS Sans Serif" or a face of the same measures; a wider
+    // stand-in face cuts off the longer lines.
+    if (!QFontInfo(ui::sansFont(12)).family().startsWith(QStringLiteral("Liberation")))
+        QEXPECT_FAIL("", "no face of the measures of MS Sans Serif on this desktop", Continue);
+    QCOMPARE(clippedLabels(window), QStringList{});
+}
+
+void tst_info::helpLinkAndExit() {
+    auto frame = makeFrame();
+    frame->findChild<QAction *>(QStringLiteral("mnuHelp1"))->trigger();
+    ui::ChildWindow *window = frame->windows().find(QStringLiteral("frmHelp1"));
+    QVERIFY(window);
+
+    QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("Label3")), Qt::LeftButton);
+    QVERIFY(opener_.opened.isEmpty());
+    QTest::mouseClick(window->findChild<ui::LinkLabel *>(QStringLiteral("lblLink")),
+                      Qt::LeftButton);
+    QCOMPARE(opener_.opened, QStringList{maker::catalogPage()});
+
+    // The window's own Exit, the one in the menu bar now, not the frame's.
+    QCOMPARE(menuCaptions(*frame), QStringList{QStringLiteral("Exit")});
+    QAction *exit = window->findChild<QAction *>(QStringLiteral("mnuExit"));
+    QCOMPARE(frame->menuBar()->actions(), QList<QAction *>{exit});
+    exit->trigger();
+    QVERIFY(!frame->windows().find(QStringLiteral("frmHelp1")));
+    QCOMPARE(menuCaptions(*frame),
+             (QStringList{QStringLiteral("Help"), QStringLiteral("Learn 1"),
+                          QStringLiteral("Learn 2"), QStringLiteral("Self Test"),
+                          QStringLiteral("About"), QStringLiteral("Exit")}));
+    QVERIFY(frame->isVisible()); // the frame's Exit did not run
+}
+
+QTEST_MAIN(tst_info)
+#include "tst_info.moc"
