@@ -2,6 +2,7 @@
 
 #include "app/frmWelcome.h"
 #include "exercises/Form1.h"
+#include "exercises/Form2.h"
 #include "exercises/Form3.h"
 #include "info/frmAbout.h"
 #include "info/frmHelp1.h"
@@ -75,4 +76,5 @@ void MDIForm1::registerWindows() {
     windows_->registerWindow(QStringLiteral("frmHelp1"), [] { return new frmHelp1; });
     windows_->registerWindow(QStringLiteral("Form3"), [this] { return new Form3(*module_); });
     windows_->registerWindow(QStringLiteral("Form1"), [this] { return new Form1(*module_); });
+    windows_->registerWindow(QStringLiteral("Form2"), [this] { return new Form2(*module_); });
 }
