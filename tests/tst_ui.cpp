@@ -6,6 +6,7 @@
 #include "ui/Twips.h"
 
 #include <QBuffer>
+#include <QButtonGroup>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -106,6 +107,10 @@ void tst_ui::optionGroupsPerContainer() {
     QVERIFY(!a->isChecked());
     QVERIFY(b->isChecked());
     QVERIFY(c->isChecked());
+    QTest::mouseClick(a, Qt::LeftButton); // the window's group, with the frame's option set
+    QVERIFY(a->isChecked());
+    QVERIFY(!b->isChecked());
+    QVERIFY(c->isChecked());
     QCOMPARE(a->geometry(), QRect(0, 0, 60, 20));
 }
 
@@ -119,7 +124,7 @@ void tst_ui::deselectFromCodeRunsNoHandler() {
     QCOMPARE(clicks, 1);
     ui::deselect(a);
     QVERIFY(!a->isChecked());
-    QVERIFY(a->autoExclusive());
+    QVERIFY(a->group()->exclusive());
     a->setChecked(true);
     QCOMPARE(clicks, 1);
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,6 +29,9 @@ void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
                  foreground ? vbColor(*foreground) : defaults.color(QPalette::Text));
     if (background) {
         pal.setColor(QPalette::Window, vbColor(*background));
+        // Buttons paint from the Button role by default; the layout's colour is the
+        // control's own background.
+        control->setBackgroundRole(QPalette::Window);
         control->setAutoFillBackground(true);
     }
     control->setPalette(pal);
@@ -50,10 +54,24 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
     return button;
 }
 
+QButtonGroup *optionGroup(QWidget *container) {
+    auto *group = container->findChild<QButtonGroup *>(QStringLiteral("optionGroup"),
+                                                       Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(container);
+        group->setObjectName(QStringLiteral("optionGroup"));
+    }
+    return group;
+}
+
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int left,
                          int top, int width, int height) {
     auto *option = new QRadioButton(caption, parent);
     place(option, name, left, top, width, height);
+    // Qt's automatic exclusivity looks at every option below the parent, frames
+    // included; an explicit group per container keeps a frame's options apart.
+    option->setAutoExclusive(false);
+    optionGroup(parent)->addButton(option);
     return option;
 }
 
@@ -75,6 +93,13 @@ QString tag(const QObject *control) {
 void deselect(QAbstractButton *option) {
     if (!option->isChecked())
         return;
+    if (QButtonGroup *group = option->group()) {
+        const bool exclusive = group->exclusive();
+        group->setExclusive(false);
+        option->setChecked(false);
+        group->setExclusive(exclusive);
+        return;
+    }
     const bool exclusive = option->autoExclusive();
     option->setAutoExclusive(false);
     option->setChecked(false);

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QObject;
@@ -34,6 +35,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, 
                   int width, int height);
 QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
                         int top, int width, int height);
+// Options made with makeOption join the one group of their container (the window or a
+// frame): at most one of them is selected, whatever options other containers hold.
+QButtonGroup *optionGroup(QWidget *container);
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int left,
                          int top, int width, int height);
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
