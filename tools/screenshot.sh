@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts Vexora under a virtual display with a window manager, optionally clicks
-# through menu items by name (xdotool keys), and saves a screenshot.
-#   tools/screenshot.sh out.png [build-dir] [xdotool key sequence...]
+# through the program (xdotool key names, click:X,Y or sleepN), and saves a screenshot.
+#   tools/screenshot.sh out.png [build-dir] [steps...]
 set -euo pipefail
 out=$(realpath -m "$1")
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
@@ -20,7 +20,11 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   app=$!
   sleep 2
   for k in $KEYS; do
-    if [[ $k == sleep* ]]; then sleep "${k#sleep}"; else xdotool key --clearmodifiers "$k"; sleep 0.7; fi
+    case $k in
+      sleep*) sleep "${k#sleep}" ;;
+      click:*) xy=${k#click:}; xdotool mousemove "${xy%,*}" "${xy#*,}" click 1; sleep 0.7 ;;
+      *) xdotool key --clearmodifiers "$k"; sleep 0.7 ;;
+    esac
   done
   import -window root "$OUT"
   kill $app'

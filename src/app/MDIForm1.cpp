@@ -10,6 +10,7 @@
 #include "ui/Twips.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMenuBar>
 
@@ -22,6 +23,7 @@ static void initResources() {
 MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
     : module_(std::move(module)) {
     initResources();
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/vexora-256.png")));
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("MDIForm1"));
 

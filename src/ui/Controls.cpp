@@ -32,7 +32,9 @@ void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
         // Buttons paint from the Button role by default; the layout's colour is the
         // control's own background.
         control->setBackgroundRole(QPalette::Window);
-        control->setAutoFillBackground(true);
+        // Inside a frame the style tints the frame's panel; a control filling its own
+        // rectangle would show as a patch on it, so it lets the panel show through.
+        control->setAutoFillBackground(!qobject_cast<QGroupBox *>(control->parentWidget()));
     }
     control->setPalette(pal);
 }
