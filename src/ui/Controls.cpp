@@ -10,6 +10,21 @@
 
 namespace ui {
 
+namespace {
+
+// The whole rectangle of an option takes the click, as users expect of a choice;
+// Qt's own radio button only answers on its indicator and text, which for an
+// option without a caption is a 13-pixel target.
+class OptionButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+} // namespace
+
 QString arrayName(const QString &name, int index) {
     return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
@@ -68,7 +83,7 @@ QButtonGroup *optionGroup(QWidget *container) {
 
 QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int left,
                          int top, int width, int height) {
-    auto *option = new QRadioButton(caption, parent);
+    auto *option = new OptionButton(caption, parent);
     place(option, name, left, top, width, height);
     // Qt's automatic exclusivity looks at every option below the parent, frames
     // included; an explicit group per container keeps a frame's options apart.
