@@ -456,6 +456,7 @@ void tst_info::helpWindow() {
     QCOMPARE(openCount(frame, QStringLiteral("frmHelp1")), 1);
 
     const QList<QPair<QString, QString>> captions{
+        {QStringLiteral("Label2"), QStringLiteral("1. Vexora teaches the flags of North America")},
         {QStringLiteral("Label3"), QStringLiteral("2. Other software is available at:  ")},
         {QStringLiteral("Label4"),
          QStringLiteral("3. This program was designed by Tolvane Associates")},

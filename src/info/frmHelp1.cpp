@@ -33,6 +33,9 @@ frmHelp1::frmHelp1(ui::DesktopOpener &opener)
         bool italic;
     };
     const Line lines[] = {
+        // The first numbered line is ours: the window's table leaves its text out.
+        {"Label2", QStringLiteral("1. Vexora teaches the flags of North America"), 2400, 1560, 8055,
+         375, false},
         {"Label3", QStringLiteral("2. Other software is available at:  "), 2400, 2280, 4215, 375,
          false},
         {"Label4", QStringLiteral("3. This program was designed by Tolvane Associates"), 2400, 3000,
