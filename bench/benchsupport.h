@@ -1,0 +1,114 @@
+#pragma once
+
+// Measuring helpers shared by the program's benchmark and the floor, so that both
+// sides are measured the same way. Each prints "key value" lines for bench_driver.
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+namespace bench {
+
+// Peak resident set size of this process (VmHWM), in KiB; -1 when unknown.
+inline long peakRssKib() {
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1;
+    char line[256];
+    long kib = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0)
+            kib = std::strtol(line + 6, nullptr, 10);
+    std::fclose(status);
+    return kib;
+}
+
+// User plus system CPU time of every thread of this process, in microseconds.
+inline long long cpuMicros() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto micros = [](const timeval &t) { return t.tv_sec * 1000000LL + t.tv_usec; };
+    return micros(usage.ru_utime) + micros(usage.ru_stime);
+}
+
+inline long long nowNanos() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// Counts the paint events a widget receives; optionally ends the event loop at the
+// first one (the paint itself still completes: exit takes effect back in the loop).
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(QWidget *watched, bool exitAtFirstPaint = false)
+        : exitAtFirstPaint_(exitAtFirstPaint) {
+        watched->installEventFilter(this);
+    }
+    int paints() const { return paints_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints_;
+            if (exitAtFirstPaint_ && paints_ == 1)
+                QCoreApplication::exit(0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool exitAtFirstPaint_ = false;
+    int paints_ = 0;
+};
+
+// Runs the event loop until `watcher` has seen a paint; false after ten seconds.
+inline bool waitForPaint(const PaintWatcher &watcher) {
+    QElapsedTimer clock;
+    clock.start();
+    while (watcher.paints() == 0 && clock.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return watcher.paints() > 0;
+}
+
+// Lets queued work (deferred deletes, layout, repaints) finish.
+inline void settle(int millis = 300) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < millis)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// CPU time spent while the event loop sits idle for `seconds`. The one timer that
+// ends the wait costs a single wake-up, a few microseconds.
+inline long long idleCpuMicros(int seconds) {
+    QEventLoop loop;
+    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
+    const long long before = cpuMicros();
+    loop.exec();
+    return cpuMicros() - before;
+}
+
+// The repaint that follows a click: the widget layer posts an update request to
+// the top-level window and paints the dirty region when it is delivered.
+inline void deliverRepaint() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+inline void print(const char *key, long long value) {
+    std::printf("%s %lld\n", key, value);
+}
+
+} // namespace bench

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs every benchmark against the floor, headless (offscreen) and under Xvfb, prints
+# the tables and writes them with a description of the machine to bench/RESULTS.md.
+# Builds what it needs first. On demand only: timings are no test.
+#   bash bench/run.sh           full run (30 start-up pairs, 5 rounds of 100 Nexts)
+#   bash bench/run.sh --quick   a smoke run, to see that it all works (RESULTS.md untouched)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=${VEXORA_BENCH_BUILD:-$top/build-bench}
+runs=30 rounds=5 samples=100 write=yes
+if [ "${1:-}" = "--quick" ]; then
+  runs=4 rounds=2 samples=20 write=no
+fi
+
+missing=()
+for tool in xvfb-run:xvfb xauth:xauth cmake:cmake ninja:ninja-build; do
+  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing Debian packages: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+
+# Optimised with symbols, so that perf and callgrind can name what they find.
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXORA_TESTS=OFF \
+    >/dev/null
+fi
+cmake --build "$build" -j2 --target bench_vexora bench_floor bench_driver >/dev/null
+
+log=$(mktemp /tmp/vexora-bench.XXXXXX)
+out=$(mktemp -d /tmp/vexora-bench-out.XXXXXX)
+trap 'rm -rf "$out"' EXIT
+export VEXORA_BENCH_LOG=$log
+load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+echo "Load average before: $load_before (a busy machine widens the spread, not the ratios)"
+
+bin=$build/bench
+data=$top/data
+QT_QPA_PLATFORM=offscreen "$bin/bench_driver" "$bin" "$data" offscreen $runs $rounds $samples \
+  | tee "$out/offscreen.md"
+echo
+xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb \
+  "$bin/bench_driver" "$bin" "$data" "xcb on Xvfb" $runs $rounds $samples | tee "$out/xcb.md"
+load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+echo
+echo "Load average after: $load_after. Qt's warnings, if any: $log"
+
+[ "$write" = yes ] || exit 0
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n1)
+memory=$(awk '/^MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo)
+system=$(. /etc/os-release && echo "$PRETTY_NAME")
+qt=$(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)
+compiler=$(c++ --version | head -n1)
+{
+  echo "# Benchmark results"
+  echo
+  echo "Latest run of \`bash bench/run.sh\`; Vexora against the floor (\`bench/floor/\`),"
+  echo "a bare Qt program of the same shape. Start-up is exec to exit at the first paint of"
+  echo "the welcome window (the floor: of its child), as the median of per-pair ratios;"
+  echo "a Next is its handler plus the repaint, the picture read from disk every time;"
+  echo "the floor's counterpart reads the same BMP files into bare labels and repaints."
+  echo
+  echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
+  echo "- Machine: $cpu, $(nproc) cores, $memory; $system, kernel $(uname -r)"
+  echo "- Qt $qt, $compiler, RelWithDebInfo"
+  echo "- Load average before and after: $load_before; $load_after"
+  echo
+  cat "$out/offscreen.md"
+  echo
+  cat "$out/xcb.md"
+} >"$top/bench/RESULTS.md"
+echo "Written to bench/RESULTS.md"

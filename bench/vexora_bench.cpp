@@ -1,0 +1,138 @@
+// Vexora's side of the benchmarks: the real frame and windows from vexora_lib,
+// driven the way a user would, measured the way the floor is.
+//
+//   bench_vexora startup                        exits at the welcome window's first paint
+//   bench_vexora clicks <data folder> <samples> times Next in the three exercises
+//   bench_vexora memory <data folder>           peak RSS at first paint, after every window
+//   bench_vexora idle <data folder>             CPU used while idle, before and after
+#include "app/MDIForm1.h"
+#include "benchsupport.h"
+#include "ui/ChildWindow.h"
+#include "ui/WindowManager.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+void open(MDIForm1 &frame, const char *menuItem) {
+    auto *item = frame.findChild<QAction *>(QString::fromLatin1(menuItem));
+    if (!item)
+        qFatal("no menu item %s", menuItem);
+    item->trigger();
+    bench::settle(200);
+}
+
+// Every window the frame's menu opens, in menu order.
+void openEverything(MDIForm1 &frame) {
+    for (const char *item : {"mnuHelp1", "mnuField1", "mnufield2", "xself", "mnuAbout"})
+        open(frame, item);
+}
+
+struct Exercise {
+    const char *kind;
+    const char *menuItem;
+    const char *window;
+    const char *picture; // the image box whose repaint shows the new flag
+    int nextsPerSeries;
+    // Puts the counters where Start would, without Start's message box.
+    std::function<void(Module1 &)> restart;
+};
+
+// Times Next (handler and repaint) over whole series, restarting between them.
+// Returns false when a Next did not repaint its picture or left a window open.
+bool timeNext(MDIForm1 &frame, const Exercise &exercise, int samples) {
+    open(frame, exercise.menuItem);
+    ui::ChildWindow *window = frame.windows().find(QString::fromLatin1(exercise.window));
+    if (!window)
+        return false;
+    auto *next = window->findChild<QPushButton *>(QStringLiteral("Command2"));
+    auto *picture = window->findChild<QWidget *>(QString::fromLatin1(exercise.picture));
+    if (!next || !picture)
+        return false;
+    bench::PaintWatcher painted(picture);
+
+    Module1 &module = frame.module();
+    const int warmUp = exercise.nextsPerSeries;
+    for (int n = 0; n < warmUp + samples; ++n) {
+        if (n % exercise.nextsPerSeries == 0)
+            exercise.restart(module);
+        const int paintsBefore = painted.paints();
+        const long long start = bench::nowNanos();
+        next->click();
+        bench::deliverRepaint();
+        const long long elapsed = bench::nowNanos() - start;
+        if (painted.paints() == paintsBefore || QApplication::activeModalWidget())
+            return false;
+        if (n >= warmUp)
+            std::printf("sample %s %lld\n", exercise.kind, elapsed);
+    }
+    frame.windows().unload(QString::fromLatin1(exercise.window));
+    bench::settle(100);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+    const char *mode = argc > 1 ? argv[1] : "startup";
+    // As the program's own main does.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vexora"));
+    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    MDIForm1 frame;
+    frame.showMaximized();
+    ui::ChildWindow *welcome = frame.windows().find(QStringLiteral("frmWelcome"));
+    if (!welcome)
+        return 2;
+
+    if (std::strcmp(mode, "startup") == 0) {
+        bench::PaintWatcher quitAtPaint(welcome, true);
+        return QApplication::exec();
+    }
+
+    bench::PaintWatcher painted(welcome);
+    if (argc < 3 || !bench::waitForPaint(painted))
+        return 2;
+    frame.module().programFolder = QString::fromLocal8Bit(argv[2]);
+
+    if (std::strcmp(mode, "clicks") == 0) {
+        const int samples = argc > 3 ? std::atoi(argv[3]) : 100;
+        const auto restartBoth = [](int at) {
+            return
+                [at](Module1 &m) { m.AlphaIndex = m.RandomIndex = static_cast<std::int16_t>(at); };
+        };
+        const Exercise exercises[] = {
+            {"learn1", "mnuField1", "Form2", "Image2", 10, restartBoth(-1)},
+            {"learn2", "mnufield2", "Form1", "Image1(0)", 3, restartBoth(0)},
+            {"selftest", "xself", "Form3", "Image2", 10, restartBoth(-1)},
+        };
+        for (const Exercise &exercise : exercises)
+            if (!timeNext(frame, exercise, samples)) {
+                std::fprintf(stderr, "bench_vexora: %s Next did not run as expected\n",
+                             exercise.kind);
+                return 3;
+            }
+        return 0;
+    }
+    if (std::strcmp(mode, "memory") == 0) {
+        bench::settle();
+        bench::print("rss_welcome_kib", bench::peakRssKib());
+        openEverything(frame);
+        bench::print("rss_all_kib", bench::peakRssKib());
+        return 0;
+    }
+    if (std::strcmp(mode, "idle") == 0) {
+        bench::settle(1000);
+        bench::print("idle_welcome_us", bench::idleCpuMicros(5));
+        openEverything(frame);
+        bench::settle(1000);
+        bench::print("idle_all_us", bench::idleCpuMicros(5));
+        return 0;
+    }
+    return 2;
+}
