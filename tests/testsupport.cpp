@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +62,43 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         qFatal("cannot write fixture %s", qPrintable(path));
     file.write(bytes);
+}
+
+const QStringList kNames{QStringLiteral("Belize"),     QStringLiteral("Canada"),
+                         QStringLiteral("Costa Rica"), QStringLiteral("El Salvador"),
+                         QStringLiteral("Guatemala"),  QStringLiteral("Honduras"),
+                         QStringLiteral("Mexico"),     QStringLiteral("Nicaragua"),
+                         QStringLiteral("Panama"),     QStringLiteral("United States")};
+
+void writeFlag(const QString &folder, FlagSet set, int entry, int baseWidth, int height) {
+    QImage flag(baseWidth + entry, height, QImage::Format_RGB32);
+    flag.fill(QColor::fromHsv(entry * 36, 200, 220));
+    const QString path = set == FlagSet::Large ? LargeFlagPath(folder, kNames[entry])
+                                               : SmallFlagPath(folder, kNames[entry]);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!flag.save(path, "BMP"))
+        qFatal("cannot write fixture %s", qPrintable(path));
+}
+
+void writeFixture(const QString &folder, FlagSet set, int baseWidth, int height) {
+    writeFile(QDir(folder).filePath(QStringLiteral("northamerica.txt")),
+              kNames.join(QLatin1Char('\n')).toUtf8() + '\n');
+    for (int i = 0; i < kNames.size(); ++i)
+        writeFlag(folder, set, i, baseWidth, height);
+}
+
+RecordingRandom::RecordingRandom(QString *log)
+    : log_(log)
+    , real_(makeClockRandomSource()) {}
+
+float RecordingRandom::draw() {
+    log_->append(QLatin1Char('d'));
+    return real_->draw();
+}
+
+void RecordingRandom::reseedFromClock() {
+    log_->append(QLatin1Char('R'));
+    real_->reseedFromClock();
 }
 
 } // namespace testsupport

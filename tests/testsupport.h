@@ -1,9 +1,12 @@
 #pragma once
 
+#include "data/Module1.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -30,5 +33,36 @@ std::unique_ptr<QTemporaryDir> copyOfData();
 
 // Writes `bytes` to `path`, making folders as needed.
 void writeFile(const QString &path, const QByteArray &bytes);
+
+// The ten names of the fixture lists, in list order.
+extern const QStringList kNames;
+
+// Writes a fixture program folder: the list of kNames and one flag picture per name,
+// `baseWidth + entry` pixels wide, so a test can tell which entry a picture shows.
+enum class FlagSet { Large, Small };
+void writeFlag(const QString &folder, FlagSet set, int entry, int baseWidth, int height);
+void writeFixture(const QString &folder, FlagSet set, int baseWidth, int height);
+
+// The real generator, with every use written down: 'R' a reseed, 'd' a draw.
+class RecordingRandom : public RandomSource {
+public:
+    explicit RecordingRandom(QString *log);
+    float draw() override;
+    void reseedFromClock() override;
+
+private:
+    QString *log_;
+    std::unique_ptr<RandomSource> real_;
+};
+
+// True when positions 0..n-1 hold 0..n-1 once each and every later position holds 0.
+bool isPermutation(const auto &order, int n) {
+    QList<int> values(order.begin(), order.begin() + n);
+    std::sort(values.begin(), values.end());
+    for (int i = 0; i < n; ++i)
+        if (values[i] != i)
+            return false;
+    return std::all_of(order.begin() + n, order.end(), [](auto v) { return v == 0; });
+}
 
 } // namespace testsupport

@@ -28,11 +28,9 @@
 
 namespace {
 
-const QStringList kNames{QStringLiteral("Belize"),     QStringLiteral("Canada"),
-                         QStringLiteral("Costa Rica"), QStringLiteral("El Salvador"),
-                         QStringLiteral("Guatemala"),  QStringLiteral("Honduras"),
-                         QStringLiteral("Mexico"),     QStringLiteral("Nicaragua"),
-                         QStringLiteral("Panama"),     QStringLiteral("United States")};
+using testsupport::isPermutation;
+using testsupport::kNames;
+using testsupport::RecordingRandom;
 
 const QString kPrompt = QStringLiteral("Click on NEXT to Continue");
 const QString kEndAlphabetic = QStringLiteral("Press Start to Continue");
@@ -41,55 +39,12 @@ const QString kEndRandom = QStringLiteral("Press Start To Continue");
 // Flag pictures tell their entry by their width, so a test can see which one is shown.
 constexpr int kBaseWidth = 100;
 
-void writeFlag(const QString &folder, int entry) {
-    QImage flag(kBaseWidth + entry, 60, QImage::Format_RGB32);
-    flag.fill(QColor::fromHsv(entry * 36, 200, 220));
-    const QString path = LargeFlagPath(folder, kNames[entry]);
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QVERIFY(flag.save(path, "BMP"));
-}
-
-void writeFixture(const QString &folder) {
-    testsupport::writeFile(QDir(folder).filePath(QStringLiteral("northamerica.txt")),
-                           kNames.join(QLatin1Char('\n')).toUtf8() + '\n');
-    for (int i = 0; i < kNames.size(); ++i)
-        writeFlag(folder, i);
-}
-
-// The real generator, with every use written down: 'R' a reseed, 'd' a draw.
-class RecordingRandom : public RandomSource {
-public:
-    explicit RecordingRandom(QString *log)
-        : log_(log) {}
-    float draw() override {
-        log_->append(QLatin1Char('d'));
-        return real_->draw();
-    }
-    void reseedFromClock() override {
-        log_->append(QLatin1Char('R'));
-        real_->reseedFromClock();
-    }
-
-private:
-    QString *log_;
-    std::unique_ptr<RandomSource> real_ = makeClockRandomSource();
-};
-
-bool isPermutationOfTen(const std::array<std::int16_t, 14> &order) {
-    QList<int> values(order.begin(), order.begin() + 10);
-    std::sort(values.begin(), values.end());
-    for (int i = 0; i < 10; ++i)
-        if (values[i] != i)
-            return false;
-    return std::all_of(order.begin() + 10, order.end(), [](auto v) { return v == 0; });
-}
-
 // The frame with the Learn 1 window, over a fixture folder of its own.
 class Learn1 {
 public:
     Learn1()
         : frame(std::make_unique<Module1>(std::make_unique<RecordingRandom>(&generatorLog))) {
-        writeFixture(data.path());
+        testsupport::writeFixture(data.path(), testsupport::FlagSet::Large, kBaseWidth, 60);
         module().programFolder = data.path();
         frame.show();
     }
@@ -374,7 +329,7 @@ void tst_form2::fullSeries() {
     QVERIFY(!t.generatorLog.contains(QLatin1Char('R'))); // Start draws without a reseed
     QCOMPARE(t.counters(), counters(-1, -1));
     const auto ten = t.module().TenOrder;
-    QVERIFY(isPermutationOfTen(ten));
+    QVERIFY(isPermutation(ten, 10));
     if (random)
         t.chooseRandom();
 
@@ -653,7 +608,7 @@ void tst_form2::unreadablePicture() {
     QVERIFY(t.window());
 
     // Mended on disk, the same card comes next.
-    writeFlag(t.data.path(), entry);
+    testsupport::writeFlag(t.data.path(), testsupport::FlagSet::Large, entry, kBaseWidth, 60);
     QCOMPARE(t.next(), QStringList());
     QCOMPARE(t.card(), cardOf(entry, false));
 }

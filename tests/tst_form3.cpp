@@ -27,11 +27,9 @@
 
 namespace {
 
-const QStringList kNames{QStringLiteral("Belize"),     QStringLiteral("Canada"),
-                         QStringLiteral("Costa Rica"), QStringLiteral("El Salvador"),
-                         QStringLiteral("Guatemala"),  QStringLiteral("Honduras"),
-                         QStringLiteral("Mexico"),     QStringLiteral("Nicaragua"),
-                         QStringLiteral("Panama"),     QStringLiteral("United States")};
+using testsupport::isPermutation;
+using testsupport::kNames;
+using testsupport::RecordingRandom;
 
 const QString kCorrect = QStringLiteral("             Correct");
 const QString kTryAgain = QStringLiteral("Try Again");
@@ -40,52 +38,12 @@ const QString kEnd = QStringLiteral("Press Start to Continue");
 // Flag pictures tell their entry by their width, so a test can see which one is shown.
 constexpr int kBaseWidth = 100;
 
-void writeFixture(const QString &folder) {
-    testsupport::writeFile(QDir(folder).filePath(QStringLiteral("northamerica.txt")),
-                           kNames.join(QLatin1Char('\n')).toUtf8() + '\n');
-    for (int i = 0; i < kNames.size(); ++i) {
-        QImage flag(kBaseWidth + i, 60, QImage::Format_RGB32);
-        flag.fill(QColor::fromHsv(i * 36, 200, 220));
-        const QString path = LargeFlagPath(folder, kNames[i]);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QVERIFY(flag.save(path, "BMP"));
-    }
-}
-
-// The real generator, with every use written down: 'R' a reseed, 'd' a draw.
-class RecordingRandom : public RandomSource {
-public:
-    explicit RecordingRandom(QString *log)
-        : log_(log) {}
-    float draw() override {
-        log_->append(QLatin1Char('d'));
-        return real_->draw();
-    }
-    void reseedFromClock() override {
-        log_->append(QLatin1Char('R'));
-        real_->reseedFromClock();
-    }
-
-private:
-    QString *log_;
-    std::unique_ptr<RandomSource> real_ = makeClockRandomSource();
-};
-
-bool isPermutation(const auto &order, int n) {
-    QList<int> values(order.begin(), order.begin() + n);
-    std::sort(values.begin(), values.end());
-    for (int i = 0; i < n; ++i)
-        if (values[i] != i)
-            return false;
-    return std::all_of(order.begin() + n, order.end(), [](auto v) { return v == 0; });
-}
-
 // The frame with the Self Test window, over a fixture folder of its own.
 class SelfTest {
 public:
     SelfTest()
         : frame(std::make_unique<Module1>(std::make_unique<RecordingRandom>(&generatorLog))) {
-        writeFixture(data.path());
+        testsupport::writeFixture(data.path(), testsupport::FlagSet::Large, kBaseWidth, 60);
         module().programFolder = data.path();
         frame.show();
     }
