@@ -37,6 +37,23 @@ struct Place {
     int left, top, width, height;
 };
 
+// Qt keeps one Tab stop per option group, on the option that last had the focus. A
+// match hides that option; the stop then moves to the first option still shown, or
+// Tab could no longer reach the group.
+void keepTabStop(const std::array<QRadioButton *, 6> &options) {
+    QRadioButton *first = nullptr;
+    for (int i = 0; i < kSlots; ++i) {
+        if (options[i]->isHidden())
+            continue;
+        if (options[i]->focusPolicy() & Qt::TabFocus)
+            return;
+        if (!first)
+            first = options[i];
+    }
+    if (first)
+        first->setFocusPolicy(Qt::StrongFocus);
+}
+
 // Rows of the four slots, top to bottom. Element 4 is laid where element 3 is; it stays
 // hidden, so it never covers anything.
 constexpr std::array<Place, 5> kImagePlaces{{{240, 720, 2655, 1575},
@@ -307,6 +324,8 @@ void Form1::checkPair() {
     Label1[flag]->show();
     Option2[name]->hide();
     Option1[flag]->hide();
+    keepTabStop(Option1);
+    keepTabStop(Option2);
 }
 
 void Form1::xform1_Click() {

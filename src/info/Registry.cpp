@@ -1,7 +1,7 @@
 #include "info/Registry.h"
 
 #ifdef _WIN32
-#include <windows.h>
+#include "info/WinRegistry.h"
 #endif
 
 namespace info {
@@ -14,24 +14,15 @@ class WindowsRegistry final : public Registry {
 public:
     RegistryValue read(std::uint32_t root, const QString &keyName, const QString &valueName,
                        std::uint32_t accessMask, int bufferSize) override {
-        RegistryValue value;
         // Names go to the registry in the ANSI code page, which toLocal8Bit gives here.
-        const QByteArray key = keyName.toLocal8Bit();
-        const QByteArray name = valueName.toLocal8Bit();
-        HKEY opened = nullptr;
-        // Root handles are sign-extended on 64-bit Windows, as the system headers do.
-        const auto rootKey =
-            reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(static_cast<LONG>(root)));
-        value.result = RegOpenKeyExA(rootKey, key.constData(), 0, accessMask, &opened);
-        if (value.result != ERROR_SUCCESS)
-            return value;
-        value.bytes = QByteArray(bufferSize, '\0');
-        DWORD type = 0;
-        DWORD size = static_cast<DWORD>(bufferSize);
-        value.result = RegQueryValueExA(opened, name.constData(), nullptr, &type,
-                                        reinterpret_cast<LPBYTE>(value.bytes.data()), &size);
-        value.type = type;
-        RegCloseKey(opened);
+        const win::RawValue raw = win::readValue(root, keyName.toLocal8Bit().toStdString(),
+                                                 valueName.toLocal8Bit().toStdString(), accessMask,
+                                                 static_cast<std::size_t>(bufferSize));
+        RegistryValue value;
+        value.result = raw.result;
+        value.type = raw.type;
+        value.bytes = QByteArray(reinterpret_cast<const char *>(raw.data.data()),
+                                 static_cast<qsizetype>(raw.data.size()));
         return value;
     }
 };

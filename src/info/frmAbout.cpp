@@ -9,6 +9,7 @@
 
 #include "version.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
@@ -93,8 +94,6 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
 
     setTabOrder(cmdOK_, cmdSysInfo_);
     setTabOrder(cmdSysInfo_, lblLink_);
-    // The window gives the focus to OK when it opens.
-    setFocusProxy(cmdOK_);
 }
 
 bool frmAbout::Load() {
@@ -133,6 +132,14 @@ void frmAbout::keyPressEvent(QKeyEvent *event) {
         break;
     }
     ChildWindow::keyPressEvent(event);
+}
+
+void frmAbout::focusInEvent(QFocusEvent *event) {
+    // The window passes the focus it is given on opening to OK. A focus proxy would do
+    // it too, but Tab would then reach the window's proxy before the link that follows
+    // System Info, and the link could never be reached.
+    ChildWindow::focusInEvent(event);
+    cmdOK_->setFocus(event->reason());
 }
 
 void frmAbout::cmdOK_Click() {

@@ -27,6 +27,7 @@ public:
 protected:
     // Enter and Esc act as OK, unless a control with the focus takes Enter itself.
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // What GetKeyValue gives: True, False, or an error that ends the lookup at once.

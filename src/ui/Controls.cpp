@@ -86,8 +86,9 @@ QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &ca
     auto *option = new OptionButton(caption, parent);
     place(option, name, left, top, width, height);
     // Qt's automatic exclusivity looks at every option below the parent, frames
-    // included; an explicit group per container keeps a frame's options apart.
-    option->setAutoExclusive(false);
+    // included; an explicit group per container keeps a frame's options apart. A
+    // button in a group follows the group, so the option stays auto-exclusive: that is
+    // what makes screen readers call it an option rather than a check box.
     optionGroup(parent)->addButton(option);
     return option;
 }

@@ -1,9 +1,7 @@
 #include "ui/DesktopOpener.h"
 
 #ifdef _WIN32
-#include <windows.h>
-
-#include <shellapi.h>
+#include "ui/WinShell.h"
 #else
 #include <QDesktopServices>
 #include <QUrl>
@@ -19,8 +17,7 @@ public:
 #ifdef _WIN32
         // The shell takes the address in the ANSI code page, which toLocal8Bit gives
         // on Windows; its result is of no use to us.
-        const QByteArray file = address.toLocal8Bit();
-        ShellExecuteA(nullptr, nullptr, file.constData(), nullptr, nullptr, SW_SHOWNORMAL);
+        win::shellOpen(address.toLocal8Bit().toStdString());
 #else
         QDesktopServices::openUrl(QUrl(address));
 #endif

@@ -1,0 +1,374 @@
+// Every window, opened through the frame and driven until its controls show, read the
+// way a screen reader reads it: through QAccessible. Every visible control has a name,
+// a caption is its control's name, a flag picture's name never tells the answer, and a
+// message box is a dialog whose title and whole message can be read.
+#include "app/MDIForm1.h"
+#include "testsupport.h"
+#include "ui/ChildWindow.h"
+#include "ui/ImageBox.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What a screen reader would say for one visible control.
+struct Spoken {
+    QString object; // the widget's object name, to say which control failed
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QString description;
+};
+
+QString describe(const Spoken &s) {
+    return QStringLiteral("%1 (role %2) named \"%3\"").arg(s.object).arg(int(s.role)).arg(s.name);
+}
+
+// The caption as the accessibility layer gives it: without the '&' of an access key.
+QString withoutAccessKey(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
+// Walks the accessibility tree below `iface`, visible nodes only, and checks each
+// control against what it shows. Problems are added to `problems`.
+void walk(QAccessibleInterface *iface, QList<Spoken> &seen, QStringList &problems) {
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child || !child->isValid() || child->state().invisible)
+            continue;
+        auto *widget = qobject_cast<QWidget *>(child->object());
+        const Spoken s{widget ? widget->objectName() : QString(), child->role(),
+                       child->text(QAccessible::Name), child->text(QAccessible::Description)};
+        seen.append(s);
+
+        if (qobject_cast<QRadioButton *>(widget) && s.role != QAccessible::RadioButton)
+            problems.append(describe(s) + QStringLiteral(": an option not announced as one"));
+        if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            // A caption is the name; an option without one needs a name of its own.
+            if (s.name.trimmed().isEmpty())
+                problems.append(describe(s) + QStringLiteral(": a button without a name"));
+            else if (!button->text().isEmpty() && s.name != withoutAccessKey(button->text()))
+                problems.append(describe(s) +
+                                QStringLiteral(": its caption is \"%1\"").arg(button->text()));
+        } else if (auto *frame = qobject_cast<QGroupBox *>(widget)) {
+            if (s.name != frame->title())
+                problems.append(describe(s) +
+                                QStringLiteral(": its caption is \"%1\"").arg(frame->title()));
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const bool picture = !label->pixmap().isNull() || qobject_cast<ui::ImageBox *>(label);
+            if (picture) {
+                if (s.name.trimmed().isEmpty())
+                    problems.append(describe(s) + QStringLiteral(": a picture without a name"));
+            } else if (label->text().simplified() != s.name.simplified()) {
+                // An empty label shows nothing and has nothing to say; one with text
+                // is read by it, even when the text changes at run time.
+                problems.append(describe(s) +
+                                QStringLiteral(": its caption is \"%1\"").arg(label->text()));
+            }
+        } else if (child->role() == QAccessible::MenuItem || (widget && widget->isVisible())) {
+            if (s.name.trimmed().isEmpty() && child->childCount() == 0)
+                problems.append(describe(s) + QStringLiteral(": a control without a name"));
+        }
+        walk(child, seen, problems);
+    }
+}
+
+// One message box as the accessibility layer showed it while it was up.
+struct AnnouncedBox {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    QStringList texts; // every text of the box and of its children
+};
+
+void collectTexts(QAccessibleInterface *iface, QStringList &texts) {
+    for (QAccessible::Text t : {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+        if (const QString text = iface->text(t); !text.isEmpty())
+            texts.append(text);
+    for (int i = 0; i < iface->childCount(); ++i)
+        if (QAccessibleInterface *child = iface->child(i))
+            collectTexts(child, texts);
+}
+
+// Runs `action`, reading each message box through QAccessible before pressing its OK.
+QList<AnnouncedBox> readMessageBoxes(const std::function<void()> &action) {
+    QList<AnnouncedBox> boxes;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&boxes] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        AnnouncedBox seen;
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box)) {
+            seen.role = iface->role();
+            seen.name = iface->text(QAccessible::Name);
+            collectTexts(iface, seen.texts);
+        }
+        boxes.append(seen);
+        box->button(QMessageBox::Ok)->click();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return boxes;
+}
+
+} // namespace
+
+class tst_accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlIsNamed_data();
+    void everyControlIsNamed();
+    void learn2FlagOptions();
+    void messageBoxesAreAnnounced_data();
+    void messageBoxesAreAnnounced();
+
+private:
+    // Opens a window from the frame's menu, or does one step inside the open window:
+    //   a control's object name clicks it, "match" pairs the first flag with its name.
+    void run(const QString &menuItem, const QStringList &steps);
+    ui::ChildWindow *activeWindow() const;
+
+    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<MDIForm1> frame_;
+    QStringList countries_;
+};
+
+void tst_accessibility::init() {
+    data_ = testsupport::copyOfData();
+    frame_ = std::make_unique<MDIForm1>();
+    frame_->module().programFolder = data_->path();
+    frame_->resize(1280, 960);
+    frame_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
+    // The country names, to make sure no flag picture is named after one.
+    Module1 list;
+    list.programFolder = data_->path();
+    QVERIFY(!list.ReadCountryList());
+    countries_ = QStringList(list.CountryNames.begin(), list.CountryNames.begin() + 10);
+}
+
+void tst_accessibility::cleanup() {
+    frame_.reset();
+    data_.reset();
+}
+
+ui::ChildWindow *tst_accessibility::activeWindow() const {
+    if (ui::ChildWindow *child = frame_->windows().activeChild())
+        return child;
+    // Windows without a menu of their own (welcome, About) are not the menu's child.
+    const QStringList open = frame_->windows().loadedNames();
+    for (const QString &name : {QStringLiteral("frmAbout"), QStringLiteral("frmWelcome")})
+        if (open.contains(name))
+            return frame_->windows().find(name);
+    return nullptr;
+}
+
+void tst_accessibility::run(const QString &menuItem, const QStringList &steps) {
+    if (!menuItem.isEmpty()) {
+        QAction *item = frame_->findChild<QAction *>(menuItem);
+        QVERIFY2(item, qPrintable(menuItem));
+        testsupport::answerMessageBoxes([item] { item->trigger(); });
+    }
+    for (const QString &step : steps) {
+        ui::ChildWindow *window = activeWindow();
+        QVERIFY(window);
+        if (step == QStringLiteral("match")) {
+            const QString country = window->findChild<QLabel *>(QStringLiteral("Image1(0)"))
+                                        ->property("tag")
+                                        .toString();
+            QRadioButton *name = nullptr;
+            for (int k = 0; k < 4; ++k) {
+                auto *option =
+                    window->findChild<QRadioButton *>(QStringLiteral("Option2(%1)").arg(k));
+                if (option->text() == country)
+                    name = option;
+            }
+            QVERIFY2(name, qPrintable(country));
+            auto *flag = window->findChild<QRadioButton *>(QStringLiteral("Option1(0)"));
+            const QStringList boxes = testsupport::answerMessageBoxes([&] {
+                flag->click();
+                name->click();
+            });
+            QCOMPARE(boxes, QStringList{u"Corect"_s});
+            continue;
+        }
+        auto *control = window->findChild<QAbstractButton *>(step);
+        QVERIFY2(control, qPrintable(step));
+        testsupport::answerMessageBoxes([control] { control->click(); });
+    }
+}
+
+void tst_accessibility::everyControlIsNamed_data() {
+    QTest::addColumn<QString>("menuItem"); // empty: the frame as it starts
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("window");      // the window whose controls are read
+    QTest::addColumn<QStringList>("mustSee"); // controls that must be among those read
+
+    QTest::newRow("welcome") << QString() << QStringList{} << "frmWelcome"
+                             << QStringList{u"Label3"_s, u"Picture1"_s, u"Label4"_s, u"Label1"_s};
+    QTest::newRow("help") << "mnuHelp1" << QStringList{} << "frmHelp1"
+                          << QStringList{u"Label3"_s, u"lblLink"_s, u"Label9"_s};
+    QTest::newRow("about") << "mnuAbout" << QStringList{} << "frmAbout"
+                           << QStringList{u"picIcon"_s,        u"lblTitle"_s,  u"lblVersion"_s,
+                                          u"lblDescription"_s, u"lblLink"_s,   u"lblDisclaimer"_s,
+                                          u"cmdOK"_s,          u"cmdSysInfo"_s};
+    QTest::newRow("learn 1 opened")
+        << "mnuField1" << QStringList{} << "Form2"
+        << QStringList{u"Frame1"_s,   u"Option1"_s,  u"Option4"_s, u"Image2"_s,
+                       u"Command1"_s, u"Command2"_s, u"Command3"_s};
+    QTest::newRow("learn 1 card shown")
+        << "mnuField1" << QStringList{u"Command1"_s, u"Command2"_s} << "Form2"
+        << QStringList{u"Label1"_s, u"Image2"_s, u"Label2"_s};
+    QTest::newRow("learn 1 card, name hidden")
+        << "mnuField1" << QStringList{u"Command1"_s, u"Option2"_s, u"Command2"_s, u"Command2"_s}
+        << "Form2" << QStringList{u"Image2"_s, u"Option2"_s};
+    QTest::newRow("learn 2 opened")
+        << "mnufield2" << QStringList{} << "Form1"
+        << QStringList{u"Label2"_s, u"Frame3"_s, u"Option3"_s, u"Command4"_s};
+    QTest::newRow("learn 2 page shown")
+        << "mnufield2" << QStringList{u"Command4"_s, u"Command2"_s} << "Form1"
+        << QStringList{u"Image1(0)"_s, u"Image1(3)"_s,  u"Option1(0)"_s, u"Option1(3)"_s,
+                       u"Frame1"_s,    u"Option2(0)"_s, u"Option2(3)"_s};
+    QTest::newRow("learn 2 pair matched")
+        << "mnufield2" << QStringList{u"Command4"_s, u"Command2"_s, u"match"_s} << "Form1"
+        << QStringList{u"Label1(0)"_s, u"Option1(1)"_s};
+    QTest::newRow("learn 2 last page, random")
+        << "mnufield2"
+        << QStringList{u"Command4"_s, u"Option4"_s, u"Command2"_s, u"Command2"_s, u"Command2"_s}
+        << "Form1" << QStringList{u"Image1(0)"_s, u"Option2(0)"_s};
+    QTest::newRow("self test opened")
+        << "xself" << QStringList{} << "Form3"
+        << QStringList{u"Label1"_s, u"Frame2"_s, u"Command1"_s, u"Command2"_s};
+    QTest::newRow("self test question shown")
+        << "xself" << QStringList{u"Command1"_s, u"Command2"_s} << "Form3"
+        << QStringList{u"Image2"_s, u"Option5(0)"_s, u"Option5(3)"_s};
+}
+
+void tst_accessibility::everyControlIsNamed() {
+    QFETCH(QString, menuItem);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, window);
+    QFETCH(QStringList, mustSee);
+
+    run(menuItem, steps);
+    if (QTest::currentTestFailed())
+        return;
+    ui::ChildWindow *child = frame_->windows().find(window);
+    QVERIFY(child);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(child);
+    QVERIFY(iface);
+
+    QList<Spoken> seen;
+    QStringList problems;
+    walk(iface, seen, problems);
+    // The frame's menu bar, which shows this window's own menu while it is in front.
+    QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(frame_->menuBar());
+    QVERIFY(menu);
+    walk(menu, seen, problems);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+
+    // The walk reached the controls that this state of the window shows.
+    QStringList objects;
+    for (const Spoken &s : seen)
+        objects.append(s.object);
+    for (const QString &name : mustSee)
+        QVERIFY2(objects.contains(name), qPrintable(name + QStringLiteral(" was not read")));
+
+    // A flag picture is "Flag" and nothing in what it says gives the country away.
+    for (const Spoken &s : seen) {
+        if (s.role != QAccessible::Graphic && !s.object.startsWith(QStringLiteral("Image")))
+            continue;
+        if (s.object.startsWith(QStringLiteral("Image")))
+            QCOMPARE(s.name, QStringLiteral("Flag"));
+        for (const QString &country : countries_)
+            QVERIFY2(!s.name.contains(country, Qt::CaseInsensitive) &&
+                         !s.description.contains(country, Qt::CaseInsensitive),
+                     qPrintable(describe(s) + QStringLiteral(" tells ") + country));
+    }
+}
+
+void tst_accessibility::learn2FlagOptions() {
+    // The flag options have empty captions; each is named for its place, top down.
+    run(QStringLiteral("mnufield2"), {QStringLiteral("Command4"), QStringLiteral("Command2")});
+    ui::ChildWindow *window = frame_->windows().find(QStringLiteral("Form1"));
+    QVERIFY(window);
+    for (int i = 0; i < 4; ++i) {
+        auto *option = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));
+        QVERIFY(option->isVisible());
+        QVERIFY(option->text().isEmpty());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(option);
+        QCOMPARE(iface->role(), QAccessible::RadioButton);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Pick flag %1").arg(i + 1));
+    }
+}
+
+void tst_accessibility::messageBoxesAreAnnounced_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("learn 1 start") << "mnuField1"
+                                   << "Command1"
+                                   << "Click on NEXT to Continue";
+    QTest::newRow("learn 2 start") << "mnufield2"
+                                   << "Command4"
+                                   << "Click on NEXT to Continue";
+    QTest::newRow("self test start")
+        << "xself"
+        << "Command1"
+        << "Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n      "
+           "Click on NEXT to Continue";
+    QTest::newRow("about, no system information")
+        << "mnuAbout"
+        << "cmdSysInfo"
+        << "System Information Is Unavailable At This Time";
+}
+
+void tst_accessibility::messageBoxesAreAnnounced() {
+    QFETCH(QString, menuItem);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+
+#ifdef _WIN32
+    if (button == QStringLiteral("cmdSysInfo"))
+        QSKIP("Windows may have the system-information tool");
+#endif
+    run(menuItem, {});
+    ui::ChildWindow *window = activeWindow();
+    QVERIFY(window);
+    auto *control = window->findChild<QAbstractButton *>(button);
+    QVERIFY(control);
+    const QList<AnnouncedBox> boxes = readMessageBoxes([control] { control->click(); });
+    QCOMPARE(boxes.size(), 1);
+    const AnnouncedBox &box = boxes[0];
+    QVERIFY2(box.role == QAccessible::Dialog || box.role == QAccessible::AlertMessage,
+             qPrintable(QString::number(int(box.role))));
+    QCOMPARE(box.name, QStringLiteral("Vexora"));
+    // The message itself, whole, and the OK button are there to be read.
+    QVERIFY2(box.texts.contains(message), qPrintable(box.texts.join(QStringLiteral(" | "))));
+    QVERIFY(box.texts.contains(QStringLiteral("OK")));
+}
+
+QTEST_MAIN(tst_accessibility)
+#include "tst_accessibility.moc"
