@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# CI: Vexora as a desktop package. Validates the desktop entry and the AppStream
+# metainfo, builds the Debian package from an existing build (./build by default),
+# installs it with apt, starts the installed program from / on a virtual X display
+# (no offscreen platform), opens Learn 1 from the keyboard so that it must read its
+# data files, and removes the package again.
+#   bash tools/ci-desktop.sh [build-dir]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-${VEXORA_BUILD_DIR:-$top/build}}")
+[ -x "$build/vexora" ] || { echo "desktop: no built program in $build" >&2; exit 1; }
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+packages=(desktop-file-utils appstream dpkg-dev xvfb xauth xdotool)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+
+fail() { echo "desktop: $*" >&2; exit 1; }
+work=$(mktemp -d)
+installed=false
+cleanup() {
+  if $installed; then
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq vexora >/dev/null 2>&1 || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Desktop entry and metainfo: clean, not merely free of errors.
+entry=$top/packaging/org.tolvane.Vexora.desktop
+metainfo=$top/packaging/org.tolvane.Vexora.metainfo.xml
+out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+appstreamcli validate --no-net --strict "$metainfo" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log"; fail "appstreamcli validate failed"; }
+# The names that tie them together, and the release that matches the program's version.
+version=$(sed -n 's/^project(Vexora VERSION \([0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
+grep -q '^Icon=org.tolvane.Vexora$' "$entry" || fail "the desktop entry names another icon"
+grep -q '<launchable type="desktop-id">org.tolvane.Vexora.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo launches another desktop entry"
+grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
+grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot in the metainfo"
+
+# The package: Qt found by shlibdeps, the program folder and its link in place.
+(cd "$build" && cpack -G DEB -B "$work/package") >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack failed"; }
+deb=$(ls "$work"/package/vexora_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for lib in libqt6widgets6 libqt6gui6 libqt6core6; do
+  [[ $depends == *"$lib"* ]] || fail "the package does not depend on $lib: $depends"
+done
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
+for f in ./usr/bin/vexora ./usr/lib/vexora/vexora ./usr/lib/vexora/northamerica.txt \
+         ./usr/lib/vexora/Flags2/Canada2.bmp ./usr/lib/vexora/Flags6/Canada.bmp \
+         ./usr/share/applications/org.tolvane.Vexora.desktop \
+         ./usr/share/metainfo/org.tolvane.Vexora.metainfo.xml \
+         ./usr/share/icons/hicolor/scalable/apps/org.tolvane.Vexora.svg \
+         ./usr/share/icons/hicolor/48x48/apps/org.tolvane.Vexora.png; do
+  grep -qxF "$f" "$work/contents" || fail "the package lacks $f"
+done
+
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; fail "apt-get install of the package failed"; }
+installed=true
+[ "$(readlink -f /usr/bin/vexora)" = /usr/lib/vexora/vexora ] || fail "/usr/bin/vexora is no link"
+
+# From /, on a real (virtual) X display: it stays up, shows its frame, and Learn 1
+# opens without a message about its data files.
+cat >"$work/session.sh" <<'EOF'
+set -u
+cd /
+env -u QT_QPA_PLATFORM /usr/bin/vexora >"$WORK/vexora.log" 2>&1 &
+app=$!
+sleep 3
+kill -0 "$app" 2>/dev/null || { echo "the installed program ended early"; exit 1; }
+frame=$(xdotool search --onlyvisible --name '^MDIForm1' | head -n 1)
+[ -n "$frame" ] || { echo "no frame window on the display"; kill "$app"; exit 1; }
+# No window manager here: the keyboard focus is given to the frame directly.
+xdotool windowfocus --sync "$frame"
+xdotool key alt; sleep 0.5
+xdotool key Right; sleep 0.3
+xdotool key Return; sleep 2
+status=0
+xdotool search --onlyvisible --name '^MDIForm1 - \[Learn1\]$' >/dev/null ||
+  { echo "Learn 1 did not open"; status=1; }
+xdotool search --onlyvisible --name '^Vexora$' >/dev/null &&
+  { echo "Learn 1 showed a message (its data files?)"; status=1; }
+kill "$app"
+wait "$app" 2>/dev/null
+exit $status
+EOF
+WORK=$work xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" >"$work/session.log" 2>&1 ||
+  { cat "$work/session.log" "$work/vexora.log"; fail "the installed program did not run as it should"; }
+
+DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq vexora >"$work/apt.log" 2>&1 ||
+  { cat "$work/apt.log"; fail "apt-get remove failed"; }
+installed=false
+[ ! -e /usr/bin/vexora ] && [ ! -e /usr/lib/vexora ] || fail "files left after removal"
+
+echo "desktop: entry and metainfo valid; $(basename "$deb") installed with apt, ran from /" \
+     "and opened Learn 1, removed"
