@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QObject>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,18 +35,29 @@ inline long peakRssKib() {
     return kib;
 }
 
-// User plus system CPU time of every thread of this process, in microseconds.
-inline long long cpuMicros() {
+struct CpuUse {
+    long long micros = 0;  // user plus system CPU time of every thread
+    long long wakeups = 0; // context switches: each one is a thread that ran
+};
+
+inline CpuUse cpuUse() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const auto micros = [](const timeval &t) { return t.tv_sec * 1000000LL + t.tv_usec; };
-    return micros(usage.ru_utime) + micros(usage.ru_stime);
+    return {micros(usage.ru_utime) + micros(usage.ru_stime), usage.ru_nvcsw + usage.ru_nivcsw};
 }
 
 inline long long nowNanos() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// Shows a top-level window maximized. Under Xvfb there is no window manager to honour
+// the request, so the window is also given the screen's whole work area, as one would.
+inline void showMaximized(QWidget *window) {
+    window->showMaximized();
+    window->setGeometry(window->screen()->availableGeometry());
 }
 
 // Counts the paint events a widget receives; optionally ends the event loop at the
@@ -82,22 +94,28 @@ inline bool waitForPaint(const PaintWatcher &watcher) {
     return watcher.paints() > 0;
 }
 
-// Lets queued work (deferred deletes, layout, repaints) finish.
+// Lets queued work (deferred deletes, layout, repaints) finish, sleeping meanwhile.
 inline void settle(int millis = 300) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < millis)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop loop;
+    QTimer::singleShot(millis, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
-// CPU time spent while the event loop sits idle for `seconds`. The one timer that
-// ends the wait costs a single wake-up, a few microseconds.
-inline long long idleCpuMicros(int seconds) {
+// CPU time and wake-ups while the event loop sits idle for `seconds`. The one timer
+// that ends the wait costs a single wake-up of its own.
+inline CpuUse idleCpu(int seconds) {
     QEventLoop loop;
-    QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);
-    const long long before = cpuMicros();
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    const CpuUse before = cpuUse();
     loop.exec();
-    return cpuMicros() - before;
+    const CpuUse after = cpuUse();
+    return {after.micros - before.micros, after.wakeups - before.wakeups};
+}
+
+// Prints "<state>_us" and "<state>_wakeups" for an idle wait.
+inline void printIdle(const char *state, int seconds) {
+    const CpuUse used = idleCpu(seconds);
+    std::printf("%s_us %lld\n%s_wakeups %lld\n", state, used.micros, state, used.wakeups);
 }
 
 // The repaint that follows a click: the widget layer posts an update request to

@@ -223,14 +223,20 @@ int main(int argc, char *argv[]) {
     std::map<std::string, std::vector<double>> ourIdle, floorIdle;
     parse(run({ours, "idle", data}, true).output, ourIdle);
     parse(run({floor, "idle", data}, true).output, floorIdle);
-    const auto idleRow = [&](const std::string &measure, const char *key) {
-        const double o = median(ourIdle[key]) / 1e3, f = median(floorIdle[key]) / 1e3;
-        // Nothing of ours runs; what is left is the one wake-up that ends the wait.
-        rows.push_back({measure, format("%.2f ms", o), format("%.2f ms", f),
-                        format("%+.2f ms", o - f), "0 (< 1 ms)", o < 1.0});
+    // Nothing of ours runs when idle: the only wake-up is the bench's own timer that
+    // ends the wait, and the CPU time is what that one wake-up costs.
+    const auto idleRows = [&](const std::string &state, const std::string &key) {
+        const double ow = median(ourIdle[key + "_wakeups"]),
+                     fw = median(floorIdle[key + "_wakeups"]);
+        const double o = median(ourIdle[key + "_us"]) / 1e3,
+                     f = median(floorIdle[key + "_us"]) / 1e3;
+        rows.push_back({"Wake-ups in 5 s idle, " + state, format("%.0f", ow), format("%.0f", fw),
+                        format("%+.0f", ow - fw), "1 (the bench's own timer)", ow <= 1});
+        rows.push_back({"CPU in 5 s idle, " + state, format("%.2f ms", o), format("%.2f ms", f),
+                        format("%+.2f ms", o - f), "that one wake-up (< 1 ms)", o < 1.0});
     };
-    idleRow("CPU in 5 s idle, frame and welcome window", "idle_welcome_us");
-    idleRow("CPU in 5 s idle, every window open", "idle_all_us");
+    idleRows("frame and welcome window", "idle_welcome");
+    idleRows("every window open", "idle_all");
 
     std::printf("Platform: %s\n\n", platform.c_str());
     std::printf("| Measure | Vexora | Floor | Vexora vs floor | Target | Met |\n");

@@ -85,7 +85,7 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("vexora"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
     MDIForm1 frame;
-    frame.showMaximized();
+    bench::showMaximized(&frame);
     ui::ChildWindow *welcome = frame.windows().find(QStringLiteral("frmWelcome"));
     if (!welcome)
         return 2;
@@ -128,10 +128,10 @@ int main(int argc, char *argv[]) {
     }
     if (std::strcmp(mode, "idle") == 0) {
         bench::settle(1000);
-        bench::print("idle_welcome_us", bench::idleCpuMicros(5));
+        bench::printIdle("idle_welcome", 5);
         openEverything(frame);
         bench::settle(1000);
-        bench::print("idle_all_us", bench::idleCpuMicros(5));
+        bench::printIdle("idle_all", 5);
         return 0;
     }
     return 2;

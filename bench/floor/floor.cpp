@@ -55,7 +55,9 @@ struct Floor {
             }
         }
         area->addSubWindow(child)->showMaximized();
-        window.showMaximized();
+        // The restored size of Vexora's frame, which sets its own before it shows.
+        window.resize(312, 213 + window.menuBar()->sizeHint().height());
+        bench::showMaximized(&window);
     }
 };
 
@@ -149,10 +151,10 @@ int main(int argc, char *argv[]) {
     }
     if (std::strcmp(mode, "idle") == 0) {
         bench::settle(1000);
-        bench::print("idle_welcome_us", bench::idleCpuMicros(5));
+        bench::printIdle("idle_welcome", 5);
         loadEverything();
         bench::settle(1000);
-        bench::print("idle_all_us", bench::idleCpuMicros(5));
+        bench::printIdle("idle_all", 5);
         return 0;
     }
     return 2;

@@ -23,7 +23,10 @@ static void initResources() {
 MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
     : module_(std::move(module)) {
     initResources();
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/vexora-256.png")));
+    // QIcon decodes its file at once, before the first paint. The 64-pixel picture is
+    // plenty for title and task bars and costs a sixteenth of the 256-pixel one;
+    // launchers take the larger sizes from the installed icon theme.
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/vexora-64.png")));
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("MDIForm1"));
 
