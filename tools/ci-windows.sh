@@ -11,7 +11,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEXORA_WINCROSS_BUILD:-$top/build-wincross}
 
-packages=(g++-mingw-w64-x86-64 cmake ninja-build)
+packages=(g++-mingw-w64-x86-64 cmake ninja-build pkg-config qt6-base-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -25,7 +25,7 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+trap 'rm -f "$log" "$log.cpp"' EXIT
 if ! { cmake -S "$top/tools/wincross" -B "$build" -G Ninja \
          -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" &&
        cmake --build "$build"; } >"$log" 2>&1; then
@@ -35,15 +35,33 @@ if ! { cmake -S "$top/tools/wincross" -B "$build" -G Ninja \
 fi
 probe=$build/registry_probe.exe
 
+# The Windows branches of the Qt-facing wrappers (Registry.cpp, DesktopOpener.cpp)
+# never build on this machine otherwise: compile them against the host's Qt headers,
+# with _WIN32 defined after Qt has been included so that Qt stays in its Linux setup.
+qtflags=$(pkg-config --cflags Qt6Widgets)
+for f in info/Registry.cpp ui/DesktopOpener.cpp; do
+  printf '#include <QByteArray>\n#include <QString>\n#define _WIN32 1\n#include "%s"\n' \
+    "$top/src/$f" >"$log.cpp"
+  # shellcheck disable=SC2086
+  if ! g++ -std=c++20 -fsyntax-only -fPIC -Wall -Wextra -Wpedantic -Werror \
+         -DQT_NO_CAST_FROM_ASCII -DQT_NO_CAST_TO_ASCII -I"$top/src" $qtflags "$log.cpp" \
+         >"$log" 2>&1; then
+    cat "$log"
+    echo "windows: the Windows branch of src/$f does not compile" >&2
+    exit 1
+  fi
+done
+rm -f "$log.cpp"
+
 if ! command -v wine >/dev/null 2>&1; then
-  echo "windows: Win32 registry and shell code built with mingw-w64 (-Werror);" \
-       "wine not installed, registry probe not run"
+  echo "windows: Win32 registry and shell code built with mingw-w64 (-Werror), Qt wrappers'" \
+       "Windows branches compile; wine not installed, registry probe not run"
   exit 0
 fi
 
 prefix=$(mktemp -d)
 export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
-trap 'timeout 30 wineserver -k >/dev/null 2>&1 || true; rm -rf "$prefix" "$log"' EXIT
+trap 'timeout 30 wineserver -k >/dev/null 2>&1 || true; rm -rf "$prefix" "$log" "$log.cpp"' EXIT
 
 # The first wine command makes the prefix; that takes a while and tells about it.
 reg_add() {
@@ -87,5 +105,5 @@ check 'SOFTWARE\Vexora Probe' Expand 'result 0 type 2 text '
 if [ "$failed" -ne 0 ]; then
   exit 1
 fi
-echo "windows: Win32 registry and shell code built with mingw-w64 (-Werror);" \
-     "registry probe under wine: all $passed lookups as expected"
+echo "windows: Win32 registry and shell code built with mingw-w64 (-Werror), Qt wrappers'" \
+     "Windows branches compile; registry probe under wine: all $passed lookups as expected"
