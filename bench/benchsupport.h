@@ -47,11 +47,30 @@ inline CpuUse cpuUse() {
     return {micros(usage.ru_utime) + micros(usage.ru_stime), usage.ru_nvcsw + usage.ru_nivcsw};
 }
 
-inline long long nowNanos() {
+inline long long nanos(clockid_t clock) {
     timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
+    clock_gettime(clock, &t);
     return t.tv_sec * 1000000000LL + t.tv_nsec;
 }
+
+// Wall-clock and CPU time of one sample. The CPU time (every thread of the process)
+// leaves out the time other programs had the processor, so it is steadier on a busy
+// machine; the wall-clock time is what the user waits.
+class SampleClock {
+public:
+    SampleClock()
+        : wall_(nanos(CLOCK_MONOTONIC))
+        , cpu_(nanos(CLOCK_PROCESS_CPUTIME_ID)) {}
+    void stop() {
+        wall_ = nanos(CLOCK_MONOTONIC) - wall_;
+        cpu_ = nanos(CLOCK_PROCESS_CPUTIME_ID) - cpu_;
+    }
+    void print(const char *kind) const { std::printf("sample %s %lld %lld\n", kind, wall_, cpu_); }
+
+private:
+    long long wall_;
+    long long cpu_;
+};
 
 // Shows a top-level window maximized. Under Xvfb there is no window manager to honour
 // the request, so the window is also given the screen's whole work area, as one would.

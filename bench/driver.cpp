@@ -106,16 +106,18 @@ double median(const std::vector<double> &values) {
     return (sorted[sorted.size() / 2 - 1] + sorted[sorted.size() / 2]) / 2;
 }
 
-// "key value" lines; "sample <kind> <ns>" lines go into samples[kind].
+// "key value" lines; "sample <kind> <wall ns> <cpu ns>" lines go into sample_<kind>
+// and cpu_<kind>.
 void parse(const std::string &output, std::map<std::string, std::vector<double>> &values) {
     std::istringstream lines(output);
     std::string key;
     while (lines >> key) {
         if (key == "sample") {
             std::string kind;
-            double nanos = 0;
-            lines >> kind >> nanos;
-            values["sample_" + kind].push_back(nanos);
+            double wall = 0, cpu = 0;
+            lines >> kind >> wall >> cpu;
+            values["sample_" + kind].push_back(wall);
+            values["cpu_" + kind].push_back(cpu);
         } else {
             double value = 0;
             lines >> value;
@@ -190,17 +192,22 @@ int main(int argc, char *argv[]) {
     }
     const struct {
         const char *name, *ours, *floor;
-    } nexts[] = {{"Learn 1 Next", "sample_learn1", "sample_large"},
-                 {"Learn 2 Next", "sample_learn2", "sample_small4"},
-                 {"Self Test Next", "sample_selftest", "sample_large"}};
+    } nexts[] = {{"Learn 1 Next", "learn1", "large"},
+                 {"Learn 2 Next", "learn2", "small4"},
+                 {"Self Test Next", "selftest", "large"}};
     for (const auto &next : nexts) {
-        const std::vector<double> &o = clicks[next.ours];
-        const std::vector<double> &f = clicks[next.floor];
+        const std::vector<double> &o = clicks[std::string("sample_") + next.ours];
+        const std::vector<double> &f = clicks[std::string("sample_") + next.floor];
         const double om = median(o) * 1e-6, fm = median(f) * 1e-6;
         const double o95 = quantile(o, 0.95) * 1e-6, f95 = quantile(f, 0.95) * 1e-6;
+        // The CPU-time ratio, beside the wall-clock one, shows how much of a gap is the
+        // machine's load rather than the work.
+        const double cpuRatio = median(clicks[std::string("cpu_") + next.ours]) /
+                                median(clicks[std::string("cpu_") + next.floor]);
         rows.push_back({std::string(next.name) + ", median", format("%.3f ms", om),
-                        format("%.3f ms", fm), format("%.2fx", om / fm), "< 2 ms and <= 1.5x",
-                        om < 2.0 && om / fm <= 1.5});
+                        format("%.3f ms", fm),
+                        format("%.2fx", om / fm) + format(" (CPU %.2fx)", cpuRatio),
+                        "< 2 ms and <= 1.5x", om < 2.0 && om / fm <= 1.5});
         rows.push_back({std::string(next.name) + ", 95th percentile", format("%.3f ms", o95),
                         format("%.3f ms", f95), format("%.2fx", o95 / f95), "", true, false});
     }

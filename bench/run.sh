@@ -59,11 +59,23 @@ compiler=$(c++ --version | head -n1)
 {
   echo "# Benchmark results"
   echo
-  echo "Latest run of \`bash bench/run.sh\`; Vexora against the floor (\`bench/floor/\`),"
-  echo "a bare Qt program of the same shape. Start-up is exec to exit at the first paint of"
-  echo "the welcome window (the floor: of its child), as the median of per-pair ratios;"
-  echo "a Next is its handler plus the repaint, the picture read from disk every time;"
-  echo "the floor's counterpart reads the same BMP files into bare labels and repaints."
+  echo "Latest full run of \`bash bench/run.sh\`: Vexora against the floor (\`bench/floor/\`), a bare"
+  echo "Qt program of the same shape (main window, six menu-bar items, a multiple-document area"
+  echo "with one maximized child holding a 48 pt label and a 239 x 203 picture)."
+  echo
+  echo "- Start-up: whole processes, exec to exit at the first paint of the welcome window (the"
+  echo "  floor: of its child), pairs alternating which runs first; the ratio is the median of"
+  echo "  the per-pair ratios."
+  echo "- Next: the button's handler plus the repaint it causes, in one process, the flag read"
+  echo "  from disk every time; Start's message box is avoided by putting the counters where"
+  echo "  Start puts them. The floor reads the same BMP files into bare labels and repaints:"
+  echo "  one large picture for Learn 1 and Self Test, four small ones for Learn 2."
+  echo "- Memory: peak RSS (VmHWM); \"every window\" opens Help, Learn 1, Learn 2, Self Test and"
+  echo "  About once, against the floor after its load loop."
+  echo "- Idle: CPU time (getrusage) and context switches in 5 s of an idle event loop; the one"
+  echo "  wake-up is the timer that ends the wait."
+  echo "- Under Xvfb there is no window manager, so the bench gives both frames the screen's"
+  echo "  work area itself, as a window manager would on maximize."
   echo
   echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC')"
   echo "- Machine: $cpu, $(nproc) cores, $memory; $system, kernel $(uname -r)"

@@ -62,14 +62,14 @@ bool timeNext(MDIForm1 &frame, const Exercise &exercise, int samples) {
         if (n % exercise.nextsPerSeries == 0)
             exercise.restart(module);
         const int paintsBefore = painted.paints();
-        const long long start = bench::nowNanos();
+        bench::SampleClock clock;
         next->click();
         bench::deliverRepaint();
-        const long long elapsed = bench::nowNanos() - start;
+        clock.stop();
         if (painted.paints() == paintsBefore || QApplication::activeModalWidget())
             return false;
         if (n >= warmUp)
-            std::printf("sample %s %lld\n", exercise.kind, elapsed);
+            clock.print(exercise.kind);
     }
     frame.windows().unload(QString::fromLatin1(exercise.window));
     bench::settle(100);

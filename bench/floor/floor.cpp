@@ -94,13 +94,13 @@ bool timeSamples(const char *kind, QWidget *picture, int samples, Sample sample)
     bench::PaintWatcher painted(picture);
     for (int n = 0; n < 10 + samples; ++n) { // ten to warm up: caches, the decoder's first use
         const int paintsBefore = painted.paints();
-        const long long start = bench::nowNanos();
+        bench::SampleClock clock;
         sample(n);
-        const long long elapsed = bench::nowNanos() - start;
+        clock.stop();
         if (painted.paints() == paintsBefore)
             return false;
         if (n >= 10)
-            std::printf("sample %s %lld\n", kind, elapsed);
+            clock.print(kind);
     }
     return true;
 }
