@@ -1,5 +1,6 @@
 #include "ui/ImageBox.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -26,8 +27,8 @@ qint64 le(const QByteArray &b, int at, int bytes) {
 
 // Reads just enough of a BMP header to know its dimensions and how long the file
 // must be, before any decoder is asked to allocate for it.
-std::optional<BmpHeader> readBmpHeader(QFile &file) {
-    const QByteArray b = file.read(34);
+std::optional<BmpHeader> readBmpHeader(QIODevice &device) {
+    const QByteArray b = device.read(34);
     if (b.size() < 26 || !b.startsWith("BM"))
         return std::nullopt;
     const qint64 offset = le(b, 10, 4);
@@ -48,11 +49,41 @@ std::optional<BmpHeader> readBmpHeader(QFile &file) {
         return std::nullopt;
     }
     h.height = h.height < 0 ? -h.height : h.height; // negative: stored top-down
-    if (h.width > 0 && h.height > 0 && bpp > 0 && (compression == 0 || compression == 3)) {
+    // Worked out only for sizes the caller accepts: for the absurd ones it refuses, the
+    // product could overflow even 64 bits.
+    const bool accepted =
+        h.width > 0 && h.height > 0 && h.width <= kMaxPictureSide && h.height <= kMaxPictureSide;
+    if (accepted && bpp > 0 && (compression == 0 || compression == 3)) {
         const qint64 rowBytes = ((h.width * bpp + 31) / 32) * 4;
         h.neededBytes = offset + rowBytes * h.height;
     }
     return h;
+}
+
+// The checks and the decoding shared by a file and bytes in memory; `device` is open
+// and at its start, `size` is all it holds.
+Picture decodePicture(QIODevice &device, qint64 size) {
+    const std::optional<BmpHeader> header = readBmpHeader(device);
+    if (!header)
+        return {{}, QStringLiteral("it is not a BMP picture.")};
+    if (header->width <= 0 || header->height <= 0)
+        return {{}, QStringLiteral("its picture size cannot be read; the file is damaged.")};
+    if (header->width > kMaxPictureSide || header->height > kMaxPictureSide)
+        return {{},
+                QStringLiteral("it claims to be %1 x %2 pixels; at most %3 on a side is "
+                               "accepted.")
+                    .arg(header->width)
+                    .arg(header->height)
+                    .arg(kMaxPictureSide)};
+    if (header->neededBytes > size)
+        return {{}, QStringLiteral("the picture cannot be read (the file is cut short).")};
+    device.seek(0);
+
+    QImageReader reader(&device, "bmp");
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {{}, QStringLiteral("the picture cannot be read (%1).").arg(reader.errorString())};
+    return {QPixmap::fromImage(image), {}};
 }
 
 } // namespace
@@ -67,27 +98,14 @@ Picture readPicture(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, QStringLiteral("it cannot be opened (%1).").arg(file.errorString())};
-    const std::optional<BmpHeader> header = readBmpHeader(file);
-    if (!header)
-        return {{}, QStringLiteral("it is not a BMP picture.")};
-    if (header->width <= 0 || header->height <= 0)
-        return {{}, QStringLiteral("its picture size cannot be read; the file is damaged.")};
-    if (header->width > kMaxPictureSide || header->height > kMaxPictureSide)
-        return {{},
-                QStringLiteral("it claims to be %1 x %2 pixels; at most %3 on a side is "
-                               "accepted.")
-                    .arg(header->width)
-                    .arg(header->height)
-                    .arg(kMaxPictureSide)};
-    if (header->neededBytes > file.size())
-        return {{}, QStringLiteral("the picture cannot be read (the file is cut short).")};
-    file.seek(0);
+    return decodePicture(file, file.size());
+}
 
-    QImageReader reader(&file, "bmp");
-    const QImage image = reader.read();
-    if (image.isNull())
-        return {{}, QStringLiteral("the picture cannot be read (%1).").arg(reader.errorString())};
-    return {QPixmap::fromImage(image), {}};
+Picture readPictureBytes(const QByteArray &bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decodePicture(buffer, bytes.size());
 }
 
 ImageBox::ImageBox(QWidget *parent)

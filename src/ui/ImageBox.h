@@ -21,6 +21,10 @@ inline constexpr int kMaxPictureSide = 4096;
 // absurd dimensions) gives a problem in plain words and no picture.
 Picture readPicture(const QString &path);
 
+// The same checks and decoding for a picture's bytes already in memory; the fuzzer
+// feeds it directly.
+Picture readPictureBytes(const QByteArray &bytes);
+
 // An image box: shows a picture at its own size, never stretched, its top-left
 // corner where the layout puts it; or nothing.
 class ImageBox : public QLabel {

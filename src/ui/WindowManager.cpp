@@ -52,7 +52,7 @@ ChildWindow *WindowManager::find(const QString &name) const {
 QMdiSubWindow *WindowManager::subWindow(const QString &name) const {
     // A window closed by its close button lingers, hidden, until Qt deletes it; it is
     // no longer open.
-    QMdiSubWindow *sub = open_.value(name).data();
+    auto *sub = qobject_cast<QMdiSubWindow *>(open_.value(name).data());
     return sub && !sub->isHidden() ? sub : nullptr;
 }
 
@@ -88,7 +88,7 @@ ChildWindow *WindowManager::load(const QString &name) {
 
     open_.insert(name, sub);
     sub->installEventFilter(this);
-    connect(sub, &QObject::destroyed, this, [this, sub] { forget(sub); });
+    connect(sub, &QObject::destroyed, this, [this](QObject *gone) { forget(gone); });
 
     if (layout.fixedBorder) {
         child->setFixedSize(child->size());
@@ -167,7 +167,7 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void WindowManager::forget(QMdiSubWindow *sub) {
+void WindowManager::forget(QObject *sub) {
     if (ending_)
         return;
     for (auto it = open_.begin(); it != open_.end();) {

@@ -56,14 +56,16 @@ signals:
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void forget(QMdiSubWindow *sub);
+    void forget(QObject *sub);
     void activateTopmost();
 
     QMainWindow *frame_;
     QMdiArea *area_;
     QList<QAction *> frameMenu_;
     QHash<QString, Factory> factories_;
-    QHash<QString, QPointer<QMdiSubWindow>> open_;
+    // Held as QObject: forget() compares an entry with a sub-window that is being
+    // destroyed, which by then is no longer a QMdiSubWindow to cast to.
+    QHash<QString, QPointer<QObject>> open_;
     bool ending_ = false;
 };
 
