@@ -62,6 +62,15 @@ const QSet<QString> kKnownMessages{
     QStringLiteral("System Information Is Unavailable At This Time"),
 };
 
+// The offscreen platform says this each time a sub-window is shown; over a long walk it
+// would crowd QtTest's log past its limit and hide the summary and any failure.
+QtMessageHandler nextHandler = nullptr;
+void dropSizeHintNotes(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+    if (text == u"This plugin does not support propagateSizeHints()")
+        return;
+    nextHandler(type, context, text);
+}
+
 qint64 envNumber(const char *name, qint64 fallback) {
     bool ok = false;
     const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
@@ -365,6 +374,7 @@ private:
 class tst_soak : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { nextHandler = qInstallMessageHandler(dropSizeHintNotes); }
     void randomWalk();
 };
 
@@ -390,5 +400,17 @@ void tst_soak::randomWalk() {
           walk.frames(), walk.boxes());
 }
 
-QTEST_MAIN(tst_soak)
+// QTEST_MAIN, except that a long walk by hand may outlast QtTest's five minutes per test
+// function; CI's walk keeps that limit.
+int main(int argc, char *argv[]) {
+    if (qEnvironmentVariableIsSet("VEXORA_SOAK_STEPS") &&
+        !qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(24 * 3600 * 1000));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_soak test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_soak.moc"
