@@ -27,6 +27,7 @@ private slots:
     void messageBox();
     void optionGroupsPerContainer();
     void deselectFromCodeRunsNoHandler();
+    void frameShowsItsOwnColour();
     void autoSizeKeepsTopLeft();
     void readPicture_data();
     void readPicture();
@@ -112,6 +113,37 @@ void tst_ui::optionGroupsPerContainer() {
     QVERIFY(!b->isChecked());
     QVERIFY(c->isChecked());
     QCOMPARE(a->geometry(), QRect(0, 0, 60, 20));
+}
+
+// A frame and the options on it show the laid-out colour itself, inside the frame and
+// behind an option's text alike: no tint from the style, no patches around the options.
+void tst_ui::frameShowsItsOwnColour() {
+    constexpr std::uint32_t kYellow = 0x00C0FFFFu;
+    QWidget window;
+    window.resize(300, 300);
+    auto *frame =
+        ui::makeFrame(&window, QStringLiteral("F"), QStringLiteral("Mode"), 0, 0, 3000, 3000);
+    ui::setColors(frame, 0x00FF0000u, kYellow);
+    auto *option =
+        ui::makeOption(frame, QStringLiteral("O"), QStringLiteral("a"), 240, 900, 2400, 600);
+    ui::setColors(option, std::nullopt, kYellow);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage image = frame->grab().toImage();
+    const QColor expected = ui::vbColor(kYellow);
+    const QRect inOption = option->geometry();
+    const QList<QPoint> points{
+        {frame->width() / 2, frame->height() - 20},    // the frame's inside, below the option
+        {inOption.right() - 4, inOption.center().y()}, // behind the option, past its text
+        {frame->width() - 3, 2},                       // above the line, beside the caption
+    };
+    for (const QPoint &at : points)
+        QVERIFY2(image.pixelColor(at * image.devicePixelRatio()) == expected,
+                 qPrintable(QStringLiteral("(%1, %2) is %3")
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(image.pixelColor(at * image.devicePixelRatio()).name())));
 }
 
 void tst_ui::deselectFromCodeRunsNoHandler() {

@@ -2,6 +2,8 @@
 # Starts Vexora under a virtual display with a window manager, optionally clicks
 # through the program (xdotool key names, click:X,Y or sleepN), and saves a screenshot.
 #   tools/screenshot.sh out.png [build-dir] [steps...]
+# VEXORA_SCREEN sets the virtual screen (default 1280x1024x24); for a high-DPI look:
+#   VEXORA_SCREEN=2560x2048x24 QT_SCALE_FACTOR=2 tools/screenshot.sh out.png build ...
 set -euo pipefail
 out=$(realpath -m "$1")
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
@@ -13,7 +15,7 @@ for p in xvfb xauth openbox xdotool imagemagick; do
     $sudo apt-get install -y -qq --no-install-recommends "$p" >/dev/null; }
 done
 export OUT=$out BUILD=$build KEYS="${keys[*]:-}"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+xvfb-run -a -s "-screen 0 ${VEXORA_SCREEN:-1280x1024x24}" bash -c '
   openbox >/dev/null 2>&1 &
   sleep 1
   "$BUILD/vexora" &

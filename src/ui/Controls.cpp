@@ -5,8 +5,11 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <qdrawutil.h>
 
 namespace ui {
 
@@ -21,6 +24,34 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+};
+
+// A frame in the classic look: its own background colour edge to edge, an etched line
+// around it through the middle of the caption, the caption on the background. Styles
+// such as Fusion instead lay a translucent panel over the colour, which both shifts the
+// laid-out colour and makes every repaint inside the frame restretch that panel.
+class Frame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int lineTop = metrics.height() / 2;
+        // Sunken one-pixel box with no middle line: the etched look.
+        qDrawShadeRect(&painter, rect().adjusted(0, lineTop, 0, 0), palette(), true, 1, 0);
+        if (title().isEmpty())
+            return;
+        // The caption breaks the line a few pixels in from the left edge.
+        const int inset = metrics.averageCharWidth();
+        const int gap = metrics.averageCharWidth() / 2;
+        QRect caption(inset, 0, metrics.horizontalAdvance(title()) + 2 * gap, metrics.height());
+        caption = caption.intersected(rect().adjusted(1, 0, -1, 0));
+        painter.fillRect(caption, palette().brush(QPalette::Window));
+        style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextSingleLine, palette(),
+                              isEnabled(), title(), QPalette::WindowText);
+    }
 };
 
 } // namespace
@@ -47,9 +78,7 @@ void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
         // Buttons paint from the Button role by default; the layout's colour is the
         // control's own background.
         control->setBackgroundRole(QPalette::Window);
-        // Inside a frame the style tints the frame's panel; a control filling its own
-        // rectangle would show as a patch on it, so it lets the panel show through.
-        control->setAutoFillBackground(!qobject_cast<QGroupBox *>(control->parentWidget()));
+        control->setAutoFillBackground(true);
     }
     control->setPalette(pal);
 }
@@ -95,7 +124,7 @@ QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &ca
 
 QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
                      int top, int width, int height) {
-    auto *frame = new QGroupBox(caption, parent);
+    auto *frame = new Frame(caption, parent);
     place(frame, name, left, top, width, height);
     return frame;
 }
