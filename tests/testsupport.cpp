@@ -13,14 +13,17 @@
 
 namespace testsupport {
 
-QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action) {
+QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action,
+                                   const std::function<void()> &probe) {
     QList<SeenBox> seen;
     QTimer poll;
     poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&seen] {
+    QObject::connect(&poll, &QTimer::timeout, [&seen, &probe] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
+        if (probe)
+            probe();
         SeenBox entry{box->windowTitle(), box->text(), int(box->icon()), {}};
         for (QAbstractButton *button : box->buttons())
             entry.buttons.append(button->text());
@@ -36,11 +39,18 @@ QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action) {
     return seen;
 }
 
-QStringList answerMessageBoxes(const std::function<void()> &action) {
+QStringList answerMessageBoxes(const std::function<void()> &action,
+                               const std::function<void()> &probe) {
     QStringList texts;
-    for (const SeenBox &box : inspectMessageBoxes(action))
+    for (const SeenBox &box : inspectMessageBoxes(action, probe))
         texts.append(box.text);
     return texts;
+}
+
+bool noWindowShown() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.cbegin(), windows.cend(),
+                        [](const QWidget *w) { return w->isVisible(); });
 }
 
 std::unique_ptr<QTemporaryDir> copyOfData() {

@@ -15,8 +15,10 @@ class QWidget;
 namespace testsupport {
 
 // Closes every message box that appears while `action` runs, pressing its OK button,
-// and gives the texts in the order they appeared.
-QStringList answerMessageBoxes(const std::function<void()> &action);
+// and gives the texts in the order they appeared. `probe`, when given, runs while each
+// box is up, to look at the windows behind it.
+QStringList answerMessageBoxes(const std::function<void()> &action,
+                               const std::function<void()> &probe = {});
 
 // Like answerMessageBoxes, but also records the title, icon and buttons of each box.
 struct SeenBox {
@@ -25,7 +27,11 @@ struct SeenBox {
     int icon = -1;
     QStringList buttons;
 };
-QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action);
+QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action,
+                                   const std::function<void()> &probe = {});
+
+// True when no top-level window is left on screen: a test's windows are all gone.
+bool noWindowShown();
 
 // A copy of the real data files (country list and both flag folders) in a fresh
 // temporary folder that a test may change freely.

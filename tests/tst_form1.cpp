@@ -2,6 +2,7 @@
 // orders, the short last page and the end, pairing flags with names, Start, counters
 // left behind by the other exercises, reopening, and files that cannot be used.
 #include "app/MDIForm1.h"
+#include "exercisewindow.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
@@ -44,30 +45,12 @@ constexpr std::array<std::int16_t, 14> kKnownOrder{3, 7, 0, 9, 5, 1, 8, 2, 6, 4,
 constexpr int kBaseWidth = 60;
 
 // The frame with the Learn 2 window, over a fixture folder of its own.
-class Learn2 {
+class Learn2 : public testsupport::ExerciseWindow {
 public:
     Learn2()
-        : frame(std::make_unique<Module1>(std::make_unique<RecordingRandom>(&generatorLog))) {
-        testsupport::writeFixture(data.path(), testsupport::FlagSet::Small, kBaseWidth, 40);
-        module().programFolder = data.path();
-        frame.show();
-    }
+        : ExerciseWindow(QStringLiteral("mnufield2"), QStringLiteral("Form1"),
+                         testsupport::FlagSet::Small, kBaseWidth, 40) {}
 
-    Module1 &module() { return frame.module(); }
-
-    // Chooses "Learn 2" in the frame's menu; gives the messages it showed.
-    QStringList open() {
-        QAction *item = frame.findChild<QAction *>(QStringLiteral("mnufield2"));
-        return testsupport::answerMessageBoxes([item] { item->trigger(); });
-    }
-    ui::ChildWindow *window() { return frame.windows().find(QStringLiteral("Form1")); }
-
-    template <typename T> T *control(const QString &name) {
-        T *found = window()->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     ui::ImageBox *image(int i) {
         return control<ui::ImageBox>(ui::arrayName(QStringLiteral("Image1"), i));
     }
@@ -80,15 +63,8 @@ public:
     QLabel *label(int i) { return control<QLabel>(ui::arrayName(QStringLiteral("Label1"), i)); }
     QGroupBox *frame1() { return control<QGroupBox>(QStringLiteral("Frame1")); }
 
-    QStringList click(QAbstractButton *button) {
-        // On the indicator: an option only takes clicks on its indicator and text.
-        const QPoint at = qobject_cast<QRadioButton *>(button) ? QPoint(6, button->height() / 2)
-                                                               : button->rect().center();
-        return testsupport::answerMessageBoxes(
-            [button, at] { QTest::mouseClick(button, Qt::LeftButton, {}, at); });
-    }
-    QStringList start() { return click(control<QPushButton>(QStringLiteral("Command4"))); }
-    QStringList next() { return click(control<QPushButton>(QStringLiteral("Command2"))); }
+    QStringList start() { return clickButton(QStringLiteral("Command4")); }
+    QStringList next() { return clickButton(QStringLiteral("Command2")); }
     QStringList pickFlag(int i) { return click(flagOption(i)); }
     QStringList pickName(int k) { return click(nameOption(k)); }
     void chooseRandom() { click(control<QRadioButton>(QStringLiteral("Option4"))); }
@@ -136,10 +112,6 @@ public:
                  .arg(m.FourOrder[3]);
         return s;
     }
-
-    QString generatorLog; // declared before the frame, whose generator writes to it
-    QTemporaryDir data;
-    MDIForm1 frame;
 };
 
 // A freshly opened page: slot i shows the flag of entries[i] with its name as the tag;
@@ -163,25 +135,6 @@ void verifyPage(Learn2 &t, const QList<int> &entries) {
         QVERIFY(!t.nameOption(i)->isChecked());
         QCOMPARE(t.label(i)->text(), QString());
     }
-}
-
-// Waits for each message box, lets `probe` look at the window while it is up, then
-// presses OK; gives the texts.
-QStringList answerWhile(const std::function<void()> &action, const std::function<void()> &probe) {
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        probe();
-        texts.append(box->text());
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    action();
-    return texts;
 }
 
 } // namespace
@@ -214,11 +167,8 @@ private slots:
 };
 
 void tst_form1::cleanup() {
-    QTRY_VERIFY([] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::none_of(windows.cbegin(), windows.cend(),
-                            [](QWidget *w) { return w->isVisible(); });
-    }());
+    // No test leaves a window behind for the next one.
+    QTRY_VERIFY(testsupport::noWindowShown());
 }
 
 void tst_form1::opens() {
@@ -470,7 +420,7 @@ void tst_form1::matchingPair() {
     bool labelUpWhileMessage = true;
     QAbstractButton *second =
         nameFirst ? static_cast<QAbstractButton *>(t.flagOption(slot)) : t.nameOption(name);
-    const QStringList texts = answerWhile(
+    const QStringList texts = testsupport::answerMessageBoxes(
         [&] { QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(6, second->height() / 2)); },
         [&] {
             pairUpWhileMessage = t.flagOption(slot)->isVisible() &&
@@ -593,12 +543,13 @@ void tst_form1::startMidPage() {
     // The page is already cleared while the prompt is up.
     bool pageGoneMeanwhile = false;
     QPushButton *startButton = t.control<QPushButton>(QStringLiteral("Command4"));
-    const QStringList texts = answerWhile([&] { QTest::mouseClick(startButton, Qt::LeftButton); },
-                                          [&] {
-                                              pageGoneMeanwhile = !t.frame1()->isVisible() &&
-                                                                  !t.image(0)->isVisible() &&
-                                                                  !t.flagOption(0)->isVisible();
-                                          });
+    const QStringList texts =
+        testsupport::answerMessageBoxes([&] { QTest::mouseClick(startButton, Qt::LeftButton); },
+                                        [&] {
+                                            pageGoneMeanwhile = !t.frame1()->isVisible() &&
+                                                                !t.image(0)->isVisible() &&
+                                                                !t.flagOption(0)->isVisible();
+                                        });
     QCOMPARE(texts, QStringList{kStartPrompt});
     QVERIFY(pageGoneMeanwhile);
 

@@ -2,6 +2,7 @@
 // orders and their ends, the name shown and hidden, Start, counters moved by another
 // exercise, reopening, and files that cannot be used.
 #include "app/MDIForm1.h"
+#include "exercisewindow.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/ImageBox.h"
@@ -40,54 +41,22 @@ const QString kEndRandom = QStringLiteral("Press Start To Continue");
 constexpr int kBaseWidth = 100;
 
 // The frame with the Learn 1 window, over a fixture folder of its own.
-class Learn1 {
+class Learn1 : public testsupport::ExerciseWindow {
 public:
     Learn1()
-        : frame(std::make_unique<Module1>(std::make_unique<RecordingRandom>(&generatorLog))) {
-        testsupport::writeFixture(data.path(), testsupport::FlagSet::Large, kBaseWidth, 60);
-        module().programFolder = data.path();
-        frame.show();
-    }
+        : ExerciseWindow(QStringLiteral("mnuField1"), QStringLiteral("Form2"),
+                         testsupport::FlagSet::Large, kBaseWidth, 60) {}
 
-    Module1 &module() { return frame.module(); }
-
-    // Chooses "Learn 1" in the frame's menu; gives the messages it showed.
-    QStringList open() {
-        QAction *item = frame.findChild<QAction *>(QStringLiteral("mnuField1"));
-        return testsupport::answerMessageBoxes([item] { item->trigger(); });
-    }
-    ui::ChildWindow *window() { return frame.windows().find(QStringLiteral("Form2")); }
     // The window's own "Exit", as the menu bar offers it.
-    void exit() {
-        const QList<QAction *> items = frame.menuBar()->actions();
-        const auto found = std::find_if(items.begin(), items.end(), [](QAction *a) {
-            return a->objectName() == QStringLiteral("xForm2");
-        });
-        if (found == items.end())
-            qFatal("xForm2 is not in the menu bar");
-        (*found)->trigger();
-    }
+    void exit() { chooseFromMenuBar(QStringLiteral("xForm2")); }
 
-    template <typename T> T *control(const QString &name) {
-        T *found = window()->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     QRadioButton *option(int k) { return control<QRadioButton>(QStringLiteral("Option%1").arg(k)); }
     ui::ImageBox *image() { return control<ui::ImageBox>(QStringLiteral("Image2")); }
     QLabel *name() { return control<QLabel>(QStringLiteral("Label1")); }
 
-    QStringList click(QAbstractButton *button) {
-        // On the indicator: an option only takes clicks on its indicator and text.
-        const QPoint at = qobject_cast<QRadioButton *>(button) ? QPoint(6, button->height() / 2)
-                                                               : button->rect().center();
-        return testsupport::answerMessageBoxes(
-            [button, at] { QTest::mouseClick(button, Qt::LeftButton, {}, at); });
-    }
-    QStringList start() { return click(control<QPushButton>(QStringLiteral("Command1"))); }
-    QStringList next() { return click(control<QPushButton>(QStringLiteral("Command2"))); }
-    QStringList showName() { return click(control<QPushButton>(QStringLiteral("Command3"))); }
+    QStringList start() { return clickButton(QStringLiteral("Command1")); }
+    QStringList next() { return clickButton(QStringLiteral("Command2")); }
+    QStringList showName() { return clickButton(QStringLiteral("Command3")); }
     void chooseShowName() { click(option(1)); }
     void chooseHideName() { click(option(2)); }
     void chooseAlphabetic() { click(option(3)); }
@@ -107,10 +76,6 @@ public:
             .arg(module().AlphaIndex)
             .arg(module().RandomIndex);
     }
-
-    QString generatorLog; // declared before the frame, whose generator writes to it
-    QTemporaryDir data;
-    MDIForm1 frame;
 };
 
 QString cardOf(int entry, bool shown = true) {
@@ -122,25 +87,6 @@ QString counters(int alpha, int random) {
     return QStringLiteral("AlphaIndex %1, RandomIndex %2").arg(alpha).arg(random);
 }
 const QString kNoCardShown = QStringLiteral("flag -1, name \"\", shown");
-
-// Waits for each message box, lets `probe` look at the window while it is up, then
-// presses OK; gives the texts.
-QStringList answerWhile(const std::function<void()> &action, const std::function<void()> &probe) {
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        probe();
-        texts.append(box->text());
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    action();
-    return texts;
-}
 
 } // namespace
 
@@ -169,11 +115,8 @@ private slots:
 };
 
 void tst_form2::cleanup() {
-    QTRY_VERIFY([] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::none_of(windows.cbegin(), windows.cend(),
-                            [](QWidget *w) { return w->isVisible(); });
-    }());
+    // No test leaves a window behind for the next one.
+    QTRY_VERIFY(testsupport::noWindowShown());
 }
 
 void tst_form2::opens() {
@@ -468,7 +411,7 @@ void tst_form2::startLeavesNameVisibility() {
     // The window is already cleared while the prompt is up.
     QString whilePrompt;
     QString countersWhilePrompt;
-    const QStringList messages = answerWhile(
+    const QStringList messages = testsupport::answerMessageBoxes(
         [&t] {
             QTest::mouseClick(t.control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
         },

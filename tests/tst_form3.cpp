@@ -1,6 +1,7 @@
 // Self Test, driven through the real window from the frame's menu: the series in both
 // orders, its end, the answers, Start, reopening, and files that cannot be used.
 #include "app/MDIForm1.h"
+#include "exercisewindow.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
@@ -39,44 +40,19 @@ const QString kEnd = QStringLiteral("Press Start to Continue");
 constexpr int kBaseWidth = 100;
 
 // The frame with the Self Test window, over a fixture folder of its own.
-class SelfTest {
+class SelfTest : public testsupport::ExerciseWindow {
 public:
     SelfTest()
-        : frame(std::make_unique<Module1>(std::make_unique<RecordingRandom>(&generatorLog))) {
-        testsupport::writeFixture(data.path(), testsupport::FlagSet::Large, kBaseWidth, 60);
-        module().programFolder = data.path();
-        frame.show();
-    }
+        : ExerciseWindow(QStringLiteral("xself"), QStringLiteral("Form3"),
+                         testsupport::FlagSet::Large, kBaseWidth, 60) {}
 
-    Module1 &module() { return frame.module(); }
-
-    // Chooses "Self Test" in the frame's menu; gives the messages it showed.
-    QStringList open() {
-        QAction *item = frame.findChild<QAction *>(QStringLiteral("xself"));
-        return testsupport::answerMessageBoxes([item] { item->trigger(); });
-    }
-    ui::ChildWindow *window() { return frame.windows().find(QStringLiteral("Form3")); }
-
-    template <typename T> T *control(const QString &name) {
-        T *found = window()->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     QRadioButton *answer(int k) {
         return control<QRadioButton>(ui::arrayName(QStringLiteral("Option5"), k));
     }
     ui::ImageBox *image() { return control<ui::ImageBox>(QStringLiteral("Image2")); }
 
-    QStringList click(QAbstractButton *button) {
-        // On the indicator: an option only takes clicks on its indicator and text.
-        const QPoint at = qobject_cast<QRadioButton *>(button) ? QPoint(6, button->height() / 2)
-                                                               : button->rect().center();
-        return testsupport::answerMessageBoxes(
-            [button, at] { QTest::mouseClick(button, Qt::LeftButton, {}, at); });
-    }
-    QStringList start() { return click(control<QPushButton>(QStringLiteral("Command1"))); }
-    QStringList next() { return click(control<QPushButton>(QStringLiteral("Command2"))); }
+    QStringList start() { return clickButton(QStringLiteral("Command1")); }
+    QStringList next() { return clickButton(QStringLiteral("Command2")); }
     QStringList choose(int k) { return click(answer(k)); }
     void chooseRandom() { click(control<QRadioButton>(QStringLiteral("Option4"))); }
     void chooseAlphabetic() { click(control<QRadioButton>(QStringLiteral("Option3"))); }
@@ -110,10 +86,6 @@ public:
     QString tag() { return ui::tag(image()); }
     // Entry whose flag is shown, -1 for none.
     int shownEntry() { return image()->hasPicture() ? image()->pixmap().width() - kBaseWidth : -1; }
-
-    QString generatorLog; // declared before the frame, whose generator writes to it
-    QTemporaryDir data;
-    MDIForm1 frame;
 };
 
 // What a question has to be: the flag of `entry` with its name as the tag, the correct
@@ -132,25 +104,6 @@ void verifyQuestion(SelfTest &t, int position, int entry, const QList<int> &wron
     for (int k = 1; k <= 3; ++k)
         expected[four[k]] = kNames[wrong[k - 1]];
     QCOMPARE(t.captions(), expected);
-}
-
-// Waits for each message box, lets `probe` look at the window while it is up, then
-// presses OK; gives the texts.
-QStringList answerWhile(const std::function<void()> &action, const std::function<void()> &probe) {
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        probe();
-        texts.append(box->text());
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    action();
-    return texts;
 }
 
 } // namespace
@@ -180,11 +133,8 @@ private slots:
 };
 
 void tst_form3::cleanup() {
-    QTRY_VERIFY([] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::none_of(windows.cbegin(), windows.cend(),
-                            [](QWidget *w) { return w->isVisible(); });
-    }());
+    // No test leaves a window behind for the next one.
+    QTRY_VERIFY(testsupport::noWindowShown());
 }
 
 void tst_form3::opens() {
@@ -407,12 +357,12 @@ void tst_form3::startPrompt() {
     bool questionUp = false;
     int positionMeanwhile = 99;
     QPushButton *startButton = t.control<QPushButton>(QStringLiteral("Command1"));
-    const QStringList texts = answerWhile([&] { QTest::mouseClick(startButton, Qt::LeftButton); },
-                                          [&] {
-                                              questionUp =
-                                                  t.answersVisible() && t.shownEntry() == 0;
-                                              positionMeanwhile = t.module().AlphaIndex;
-                                          });
+    const QStringList texts =
+        testsupport::answerMessageBoxes([&] { QTest::mouseClick(startButton, Qt::LeftButton); },
+                                        [&] {
+                                            questionUp = t.answersVisible() && t.shownEntry() == 0;
+                                            positionMeanwhile = t.module().AlphaIndex;
+                                        });
     QCOMPARE(texts, QStringList{QStringLiteral("Select either ALPHABET or RANDOM \r\n\r\n"
                                                "                    then\r\n\r\n"
                                                "      Click on NEXT to Continue")});

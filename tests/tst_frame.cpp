@@ -67,11 +67,7 @@ private slots:
 
 void tst_frame::cleanup() {
     // No test leaves a window behind for the next one.
-    QTRY_VERIFY([] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::none_of(windows.cbegin(), windows.cend(),
-                            [](QWidget *w) { return w->isVisible(); });
-    }());
+    QTRY_VERIFY(testsupport::noWindowShown());
 }
 
 void tst_frame::startState() {

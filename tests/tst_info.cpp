@@ -167,11 +167,7 @@ void tst_info::init() {
 
 void tst_info::cleanup() {
     // No test leaves a window behind for the next one.
-    QTRY_VERIFY([] {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        return std::none_of(windows.cbegin(), windows.cend(),
-                            [](QWidget *w) { return w->isVisible(); });
-    }());
+    QTRY_VERIFY(testsupport::noWindowShown());
 }
 
 std::unique_ptr<MDIForm1> tst_info::makeFrame() {
