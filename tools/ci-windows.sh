@@ -4,14 +4,15 @@
 # small registry probe. The rest of the program needs Qt for Windows, which Debian
 # does not ship.
 #
-# Where wine is installed, the probe also runs under it against values written into
-# a fresh wine registry. CI does not install wine (over 600 MB); to run that part:
-#   apt-get install --no-install-recommends wine wine64 && bash tools/ci-windows.sh
+# The probe then runs under wine against values written into a fresh wine registry.
+# Wine is installed when missing (about 600 MB; two minutes or so);
+# VEXORA_WINE=0 leaves it out and skips that part.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEXORA_WINCROSS_BUILD:-$top/build-wincross}
 
 packages=(g++-mingw-w64-x86-64 cmake ninja-build pkg-config qt6-base-dev)
+[ "${VEXORA_WINE:-1}" = 0 ] || packages+=(wine wine64)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -53,9 +54,9 @@ for f in info/Registry.cpp ui/DesktopOpener.cpp; do
 done
 rm -f "$log.cpp"
 
-if ! command -v wine >/dev/null 2>&1; then
+if [ "${VEXORA_WINE:-1}" = 0 ]; then
   echo "windows: Win32 registry and shell code built with mingw-w64 (-Werror), Qt wrappers'" \
-       "Windows branches compile; wine not installed, registry probe not run"
+       "Windows branches compile; registry probe under wine left out (VEXORA_WINE=0)"
   exit 0
 fi
 
