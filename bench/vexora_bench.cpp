@@ -7,8 +7,10 @@
 //   bench_vexora idle <data folder>             CPU used while idle, before and after
 #include "app/MDIForm1.h"
 #include "benchsupport.h"
+#include "data/Module1.h"
 #include "ui/ChildWindow.h"
 #include "ui/WindowManager.h"
+#include "version.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,8 +85,13 @@ int main(int argc, char *argv[]) {
     // As the program's own main does.
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
-    MDIForm1 frame;
+    QApplication::setApplicationVersion(QStringLiteral(VEXORA_VERSION));
+    // The clicks read their flags from the folder given; start-up runs as the program does.
+    const auto made =
+        argc > 2
+            ? std::make_unique<MDIForm1>(std::make_unique<Module1>(QString::fromLocal8Bit(argv[2])))
+            : std::make_unique<MDIForm1>();
+    MDIForm1 &frame = *made;
     bench::showMaximized(&frame);
     ui::ChildWindow *welcome = frame.windows().find(QStringLiteral("frmWelcome"));
     if (!welcome)
@@ -98,7 +105,6 @@ int main(int argc, char *argv[]) {
     bench::PaintWatcher painted(welcome);
     if (argc < 3 || !bench::waitForPaint(painted))
         return 2;
-    frame.module().programFolder = QString::fromLocal8Bit(argv[2]);
 
     if (std::strcmp(mode, "clicks") == 0) {
         const int samples = argc > 3 ? std::atoi(argv[3]) : 100;

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the country list parser and checks that what it accepts
 // is always safe to use: ten distinct, non-empty names that stay inside the flag folders.
-#include "data/Module1.h"
+#include "data/CountryList.h"
 
 #include <cstddef>
 #include <cstdint>

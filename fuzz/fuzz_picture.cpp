@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the flag picture loader and checks that what it accepts is
 // always a picture the windows can show: a real pixmap no larger than the loader's bound.
 // Anything it refuses must come with a reason and no picture.
-#include "ui/ImageBox.h"
+#include "ui/PictureFile.h"
 
 #include <QGuiApplication>
 

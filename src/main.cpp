@@ -1,5 +1,7 @@
 #include "app/MDIForm1.h"
 
+#include "version.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -30,7 +32,7 @@ int main(int argc, char *argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexora"));
-    QApplication::setApplicationVersion(QStringLiteral("1.0.0"));
+    QApplication::setApplicationVersion(QStringLiteral(VEXORA_VERSION));
     MDIForm1 frame;
     frame.showMaximized();
     return QApplication::exec();

@@ -25,11 +25,11 @@ namespace testsupport {
 class ExerciseWindow {
 public:
     ExerciseWindow(QString menuItem, QString windowName, FlagSet set, int baseWidth, int height)
-        : frame(std::make_unique<Module1>(std::make_unique<RecordingRandom>(&generatorLog)))
+        : frame(std::make_unique<Module1>(data.path(),
+                                          std::make_unique<RecordingRandom>(&generatorLog)))
         , menuItem_(std::move(menuItem))
         , windowName_(std::move(windowName)) {
         writeFixture(data.path(), set, baseWidth, height);
-        module().programFolder = data.path();
         frame.show();
     }
 

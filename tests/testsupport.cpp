@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "data/FlagPaths.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -73,12 +75,6 @@ void writeFile(const QString &path, const QByteArray &bytes) {
         qFatal("cannot write fixture %s", qPrintable(path));
     file.write(bytes);
 }
-
-const QStringList kNames{QStringLiteral("Belize"),     QStringLiteral("Canada"),
-                         QStringLiteral("Costa Rica"), QStringLiteral("El Salvador"),
-                         QStringLiteral("Guatemala"),  QStringLiteral("Honduras"),
-                         QStringLiteral("Mexico"),     QStringLiteral("Nicaragua"),
-                         QStringLiteral("Panama"),     QStringLiteral("United States")};
 
 void writeFlag(const QString &folder, FlagSet set, int entry, int baseWidth, int height) {
     QImage flag(baseWidth + entry, height, QImage::Format_RGB32);

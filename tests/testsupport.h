@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Module1.h"
+#include "testnames.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,9 +40,6 @@ std::unique_ptr<QTemporaryDir> copyOfData();
 
 // Writes `bytes` to `path`, making folders as needed.
 void writeFile(const QString &path, const QByteArray &bytes);
-
-// The ten names of the fixture lists, in list order.
-extern const QStringList kNames;
 
 // Writes a fixture program folder: the list of kNames and one flag picture per name,
 // `baseWidth + entry` pixels wide, so a test can tell which entry a picture shows.

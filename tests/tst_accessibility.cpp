@@ -156,14 +156,12 @@ private:
 
 void tst_accessibility::init() {
     data_ = testsupport::copyOfData();
-    frame_ = std::make_unique<MDIForm1>();
-    frame_->module().programFolder = data_->path();
+    frame_ = std::make_unique<MDIForm1>(std::make_unique<Module1>(data_->path()));
     frame_->resize(1280, 960);
     frame_->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
     // The country names, to make sure no flag picture is named after one.
-    Module1 list;
-    list.programFolder = data_->path();
+    Module1 list(data_->path());
     QVERIFY(!list.ReadCountryList());
     countries_ = QStringList(list.CountryNames.begin(), list.CountryNames.begin() + 10);
 }

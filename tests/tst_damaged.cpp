@@ -4,9 +4,11 @@
 // and stop mattering once the file is mended. Also replays every input the fuzzers
 // have kept, through the same readers.
 #include "app/MDIForm1.h"
+#include "data/CountryList.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/ImageBox.h"
+#include "ui/PictureFile.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -172,10 +174,7 @@ void mend(const QString &fixture, const QString &path) {
 // The frame over a copy of the real data files.
 class Installation {
 public:
-    Installation() {
-        module().programFolder = data->path();
-        frame.show();
-    }
+    Installation() { frame.show(); }
 
     Module1 &module() { return frame.module(); }
 
@@ -194,7 +193,7 @@ public:
     }
 
     std::unique_ptr<QTemporaryDir> data = testsupport::copyOfData();
-    MDIForm1 frame;
+    MDIForm1 frame{std::make_unique<Module1>(data->path())};
 };
 
 } // namespace
@@ -341,8 +340,7 @@ void tst_damaged::fuzzerFindings() {
     if (target == u"countrylist") {
         testsupport::writeFile(folder.filePath(QStringLiteral("northamerica.txt")), bytes);
         const CountryListResult parsed = ParseCountryList(bytes);
-        Module1 m;
-        m.programFolder = folder.path();
+        Module1 m(folder.path());
         m.CountryNames[0] = QStringLiteral("before");
         const auto problem = m.ReadCountryList();
         QCOMPARE(problem ? problem->problem : QString(), parsed.problem);

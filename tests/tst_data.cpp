@@ -1,5 +1,10 @@
-// The data layer: reading the country list, picture paths, the generator and the shuffles.
+// The data layer: reading the country list, picture paths, the generator and the shuffles,
+// and the rules by which the exercises choose what to show.
+#include "data/CountryList.h"
+#include "data/ExerciseRules.h"
+#include "data/FlagPaths.h"
 #include "data/Module1.h"
+#include "testnames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,11 +59,7 @@ private:
     std::unique_ptr<RandomSource> real_ = makeClockRandomSource();
 };
 
-const QStringList kNames{QStringLiteral("Belize"),     QStringLiteral("Canada"),
-                         QStringLiteral("Costa Rica"), QStringLiteral("El Salvador"),
-                         QStringLiteral("Guatemala"),  QStringLiteral("Honduras"),
-                         QStringLiteral("Mexico"),     QStringLiteral("Nicaragua"),
-                         QStringLiteral("Panama"),     QStringLiteral("United States")};
+using testsupport::kNames;
 
 QByteArray joined(const QStringList &names, const char *separator) {
     return names.join(QLatin1StringView(separator)).toUtf8();
@@ -78,10 +79,9 @@ QString sentinel(int i) {
 // that any write, wanted or not, shows.
 struct ListFixture {
     QTemporaryDir dir;
-    Module1 module{std::make_unique<ScriptedRandom>(QList<float>{})};
+    Module1 module{dir.path(), std::make_unique<ScriptedRandom>(QList<float>{})};
 
     ListFixture() {
-        module.programFolder = dir.path();
         for (int i = 0; i < 53; ++i)
             module.CountryNames[i] = sentinel(i);
     }
@@ -119,10 +119,15 @@ private slots:
     void realGeneratorDrawsBelowOne();
     void realShuffleFourIsUniform();
     void realShuffleTenIsPermutation();
+    void learn2Page_data();
+    void learn2Page();
+    void selfTestWrongAnswers_data();
+    void selfTestWrongAnswers();
 };
 
 void tst_data::startState() {
-    const Module1 module(std::make_unique<ScriptedRandom>(QList<float>{}));
+    const Module1 module(QStringLiteral("/opt/vexora"),
+                         std::make_unique<ScriptedRandom>(QList<float>{}));
     QVERIFY(std::all_of(module.CountryNames.begin(), module.CountryNames.end(),
                         [](const QString &name) { return name.isEmpty(); }));
     QCOMPARE(module.AlphaIndex, 0);
@@ -133,7 +138,7 @@ void tst_data::startState() {
                         [](std::int16_t v) { return v == 0; }));
     QVERIFY(std::all_of(module.TenOrder.begin(), module.TenOrder.end(),
                         [](std::int16_t v) { return v == 0; }));
-    QCOMPARE(module.programFolder, QCoreApplication::applicationDirPath());
+    QCOMPARE(module.programFolder(), QStringLiteral("/opt/vexora"));
 }
 
 void tst_data::goodList_data() {
@@ -323,7 +328,7 @@ void tst_data::shuffle() {
     QFETCH(QList<int>, expected);
     auto owned = std::make_unique<ScriptedRandom>(fractions);
     ScriptedRandom *random = owned.get();
-    Module1 module(std::move(owned));
+    Module1 module(QString(), std::move(owned));
     // Places past the shuffled ones hold something else, to show they are not written.
     module.FourOrder.fill(7);
     module.TenOrder.fill(7);
@@ -346,7 +351,7 @@ void tst_data::shuffle() {
 void tst_data::reseeds() {
     auto owned = std::make_unique<ScriptedRandom>(QList<float>{});
     ScriptedRandom *random = owned.get();
-    Module1 module(std::move(owned));
+    Module1 module(QString(), std::move(owned));
 
     module.ShuffleTen();
     QCOMPARE(random->reseeds, 0);
@@ -377,7 +382,7 @@ void tst_data::realGeneratorDrawsBelowOne() {
 }
 
 void tst_data::realShuffleFourIsUniform() {
-    Module1 module(std::make_unique<SeededOnceRandom>());
+    Module1 module(QString(), std::make_unique<SeededOnceRandom>());
     constexpr int kShuffles = 24000;
     std::map<QList<int>, int> seen;
     for (int i = 0; i < kShuffles; ++i) {
@@ -399,7 +404,7 @@ void tst_data::realShuffleFourIsUniform() {
 }
 
 void tst_data::realShuffleTenIsPermutation() {
-    Module1 module;
+    Module1 module{QString()};
     for (int i = 0; i < 1000; ++i) {
         module.ShuffleTen();
         QList<int> sorted = firstPlaces(module.TenOrder, 10);
@@ -407,6 +412,75 @@ void tst_data::realShuffleTenIsPermutation() {
         QCOMPARE(sorted, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
         QCOMPARE(firstPlaces(module.TenOrder, 14).sliced(10), QList<int>(4, 0));
     }
+}
+
+void tst_data::learn2Page_data() {
+    QTest::addColumn<int>("counter");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QList<int>>("positions"); // empty: the end message
+    QTest::addColumn<int>("step");
+
+    for (const bool random : {false, true}) {
+        const char *order = random ? "random" : "alphabetic";
+        const auto row = [order](const char *what) -> QTestData & {
+            return QTest::addRow("%s, %s", order, what);
+        };
+        row("first page") << 0 << random << QList<int>{0, 1, 2, 3} << 4;
+        row("second page") << 4 << random << QList<int>{4, 5, 6, 7} << 4;
+        row("counter 6, last regular page") << 6 << random << QList<int>{6, 7, 8, 9} << 4;
+        row("counter 9, end") << 9 << random << QList<int>{} << 0;
+        row("counter 10, end") << 10 << random << QList<int>{} << 0;
+        row("counter 32767, end") << 32767 << random << QList<int>{} << 0;
+        // Learn 1 and Self Test leave -1; it reads as "nothing placed yet".
+        row("counter -1 as 0") << -1 << random << QList<int>{0, 1, 2, 3} << 4;
+    }
+    // The short last page takes two more countries seen earlier: in alphabetic order the
+    // four before, in random order always positions 1 and 2.
+    QTest::newRow("alphabetic, last page from 8") << 8 << false << QList<int>{8, 9, 4, 5} << 2;
+    QTest::newRow("alphabetic, last page from 7") << 7 << false << QList<int>{7, 8, 3, 4} << 2;
+    QTest::newRow("random, last page from 8") << 8 << true << QList<int>{8, 9, 1, 2} << 2;
+    QTest::newRow("random, last page from 7") << 7 << true << QList<int>{7, 8, 1, 2} << 2;
+}
+
+void tst_data::learn2Page() {
+    QFETCH(int, counter);
+    QFETCH(bool, random);
+    QFETCH(QList<int>, positions);
+    QFETCH(int, step);
+    const Learn2Page page = Learn2PageFor(counter, random);
+    QCOMPARE(page.step, step);
+    QCOMPARE(page.isEnd(), positions.isEmpty());
+    if (!positions.isEmpty())
+        QCOMPARE(QList<int>(page.positions.begin(), page.positions.end()), positions);
+}
+
+void tst_data::selfTestWrongAnswers_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QList<int>>("wrong");
+
+    for (int p = 0; p <= 5; ++p) {
+        QTest::addRow("alphabetic, position %d", p)
+            << p << false << QList<int>{p + 1, p + 2, p + 3};
+        QTest::addRow("random, position %d", p) << p << true << QList<int>{p + 1, p + 2, p + 3};
+    }
+    // Position 6 in list order keeps its own start: 4, 5, 6 would offer the answer twice.
+    QTest::newRow("alphabetic, position 6") << 6 << false << QList<int>{7, 8, 9};
+    for (int p = 7; p <= 9; ++p)
+        QTest::addRow("alphabetic, position %d", p) << p << false << QList<int>{4, 5, 6};
+    for (int p = 6; p <= 9; ++p)
+        QTest::addRow("random, position %d", p) << p << true << QList<int>{2, 3, 4};
+}
+
+void tst_data::selfTestWrongAnswers() {
+    QFETCH(int, position);
+    QFETCH(bool, random);
+    QFETCH(QList<int>, wrong);
+    const std::array<int, 3> got = SelfTestWrongPositions(position, random);
+    QCOMPARE(QList<int>(got.begin(), got.end()), wrong);
+    // In list order a position is its own entry; it is never among the wrong answers.
+    if (!random)
+        QVERIFY(!wrong.contains(position));
 }
 
 QTEST_GUILESS_MAIN(tst_data)

@@ -2,12 +2,14 @@
 // orders, the short last page and the end, pairing flags with names, Start, counters
 // left behind by the other exercises, reopening, and files that cannot be used.
 #include "app/MDIForm1.h"
+#include "data/FlagPaths.h"
 #include "exercisewindow.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
+#include "ui/PictureFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -143,8 +145,6 @@ class tst_form1 : public QObject {
     Q_OBJECT
 private slots:
     void opens();
-    void unreadableListKeepsWindowClosed_data();
-    void unreadableListKeepsWindowClosed();
     void fullRun_data();
     void fullRun();
     void countersLeftBehind_data();
@@ -230,29 +230,6 @@ void tst_form1::opens() {
     QCOMPARE(t.module().FlagPick, 1);
     QCOMPARE(t.module().NamePick, 3);
     QCOMPARE(t.generatorLog, QString());
-}
-
-void tst_form1::unreadableListKeepsWindowClosed_data() {
-    QTest::addColumn<QByteArray>("list"); // empty: no list file at all
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("nine names") << kNames.mid(0, 9).join(QLatin1Char('\n')).toUtf8();
-}
-
-void tst_form1::unreadableListKeepsWindowClosed() {
-    QFETCH(QByteArray, list);
-    Learn2 t;
-    const QString path = QDir(t.data.path()).filePath(QStringLiteral("northamerica.txt"));
-    QFile::remove(path);
-    if (!list.isEmpty())
-        testsupport::writeFile(path, list);
-
-    const QStringList messages = t.open();
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(path)) ||
-                 messages.first().contains(path),
-             qPrintable(messages.first()));
-    QVERIFY(!t.window());
-    QVERIFY(t.module().CountryNames[0].isEmpty());
 }
 
 void tst_form1::fullRun_data() {

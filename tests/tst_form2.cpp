@@ -2,9 +2,12 @@
 // orders and their ends, the name shown and hidden, Start, counters moved by another
 // exercise, reopening, and files that cannot be used.
 #include "app/MDIForm1.h"
+#include "data/FlagPaths.h"
 #include "exercisewindow.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
 #include "ui/ImageBox.h"
 #include "ui/Twips.h"
 
@@ -96,8 +99,6 @@ private slots:
     void opens();
     void layout_data();
     void layout();
-    void unreadableListKeepsWindowClosed_data();
-    void unreadableListKeepsWindowClosed();
     void fullSeries_data();
     void fullSeries();
     void nextBeforeAnyStart_data();
@@ -214,43 +215,6 @@ void tst_form2::layout() {
     // Every control can be told apart by a screen reader; the flag's name gives nothing away.
     if (name != QStringLiteral("Label1"))
         QVERIFY(!control->accessibleName().isEmpty());
-}
-
-void tst_form2::unreadableListKeepsWindowClosed_data() {
-    QTest::addColumn<QByteArray>("list"); // empty: no list file at all
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("nine names") << kNames.mid(0, 9).join(QLatin1Char('\n')).toUtf8();
-}
-
-void tst_form2::unreadableListKeepsWindowClosed() {
-    QFETCH(QByteArray, list);
-    Learn1 t;
-    // Names from an earlier opening, and a series under way.
-    for (int i = 0; i < 10; ++i)
-        t.module().CountryNames[i] = QStringLiteral("Old %1").arg(i);
-    t.module().AlphaIndex = 3;
-    t.module().TenOrder[0] = 6;
-    const QString path = QDir(t.data.path()).filePath(QStringLiteral("northamerica.txt"));
-    QFile::remove(path);
-    if (!list.isEmpty())
-        testsupport::writeFile(path, list);
-
-    const QStringList messages = t.open();
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(path)),
-             qPrintable(messages.first()));
-    QVERIFY(!t.window());
-    QCOMPARE(t.frame.menuBar()->actions().size(), 6); // the frame's own menu is back
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(t.module().CountryNames[i], QStringLiteral("Old %1").arg(i));
-    QCOMPARE(t.module().AlphaIndex, 3);
-    QCOMPARE(t.module().TenOrder[0], 6);
-
-    // Once the list is good again the window opens.
-    testsupport::writeFile(path, kNames.join(QLatin1Char('\n')).toUtf8());
-    QCOMPARE(t.open(), QStringList());
-    QVERIFY(t.window());
-    QCOMPARE(t.module().CountryNames[2], kNames[2]);
 }
 
 void tst_form2::fullSeries_data() {

@@ -1,12 +1,14 @@
 // Self Test, driven through the real window from the frame's menu: the series in both
 // orders, its end, the answers, Start, reopening, and files that cannot be used.
 #include "app/MDIForm1.h"
+#include "data/FlagPaths.h"
 #include "exercisewindow.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
+#include "ui/PictureFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,8 +114,6 @@ class tst_form3 : public QObject {
     Q_OBJECT
 private slots:
     void opens();
-    void unreadableListKeepsWindowClosed_data();
-    void unreadableListKeepsWindowClosed();
     void fullSeries_data();
     void fullSeries();
     void nextBeforeAnyStart();
@@ -167,31 +167,6 @@ void tst_form3::opens() {
     QCOMPARE(t.module().AlphaIndex, 4);
     QCOMPARE(t.module().RandomIndex, 7);
     QCOMPARE(t.module().TenOrder[2], 5);
-}
-
-void tst_form3::unreadableListKeepsWindowClosed_data() {
-    QTest::addColumn<QByteArray>("list"); // empty: no list file at all
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("nine names") << kNames.mid(0, 9).join(QLatin1Char('\n')).toUtf8();
-}
-
-void tst_form3::unreadableListKeepsWindowClosed() {
-    QFETCH(QByteArray, list);
-    SelfTest t;
-    const QString path = QDir(t.data.path()).filePath(QStringLiteral("northamerica.txt"));
-    QFile::remove(path);
-    if (!list.isEmpty())
-        testsupport::writeFile(path, list);
-
-    const QStringList messages = t.open();
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(path)) ||
-                 messages.first().contains(path),
-             qPrintable(messages.first()));
-    QVERIFY(!t.window());
-    // Nothing shared changed: no names, and no FourOrder drawn.
-    QVERIFY(t.module().CountryNames[0].isEmpty());
-    QCOMPARE(t.module().FourOrder, (std::array<std::int16_t, 5>{}));
 }
 
 void tst_form3::fullSeries_data() {

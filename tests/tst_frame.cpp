@@ -28,11 +28,9 @@ const QStringList kFrameMenu{QStringLiteral("Help"),    QStringLiteral("Learn 1"
 class MenuChild : public ui::ChildWindow {
 public:
     explicit MenuChild(int *loads)
-        : ChildWindow(QStringLiteral("TestChild"),
-                      {.caption = QStringLiteral("Test"), .clientTwips = {4680, 3090}})
+        : ChildWindow({.caption = QStringLiteral("Test"), .clientTwips = {4680, 3090}})
         , loads_(loads) {
-        addMenuItem(QStringLiteral("xTest"), QStringLiteral("Exit"),
-                    [this] { windows().unload(objectName()); });
+        addMenuItem(QStringLiteral("xTest"), QStringLiteral("Exit"), [this] { unloadSelf(); });
     }
     bool Load() override {
         ++*loads_;
@@ -47,7 +45,7 @@ private:
 class RefusingChild : public ui::ChildWindow {
 public:
     RefusingChild()
-        : ChildWindow(QStringLiteral("Refuser"), {.caption = QStringLiteral("No")}) {}
+        : ChildWindow({.caption = QStringLiteral("No")}) {}
     bool Load() override { return false; }
 };
 

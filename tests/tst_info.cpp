@@ -6,6 +6,8 @@
 #include "info/frmHelp1.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Twips.h"
 

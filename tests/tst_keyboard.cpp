@@ -91,8 +91,7 @@ private:
 
 void tst_keyboard::init() {
     data_ = testsupport::copyOfData();
-    frame_ = std::make_unique<MDIForm1>();
-    frame_->module().programFolder = data_->path();
+    frame_ = std::make_unique<MDIForm1>(std::make_unique<Module1>(data_->path()));
     frame_->resize(1280, 960);
     frame_->show();
     frame_->activateWindow();

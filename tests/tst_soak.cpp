@@ -32,11 +32,7 @@ namespace {
 constexpr qint64 kDefaultSteps = 10000;
 constexpr quint32 kDefaultSeed = 1;
 
-const QStringList kNames{QStringLiteral("Belize"),     QStringLiteral("Canada"),
-                         QStringLiteral("Costa Rica"), QStringLiteral("El Salvador"),
-                         QStringLiteral("Guatemala"),  QStringLiteral("Honduras"),
-                         QStringLiteral("Mexico"),     QStringLiteral("Nicaragua"),
-                         QStringLiteral("Panama"),     QStringLiteral("United States")};
+using testsupport::kNames;
 
 const QStringList kFrameMenu{QStringLiteral("mnuHelp1"),  QStringLiteral("mnuField1"),
                              QStringLiteral("mnufield2"), QStringLiteral("xself"),
@@ -203,8 +199,7 @@ private:
         frame_.reset(); // the old frame's module goes with it
         tenShuffled_ = fourShuffled_ = false;
         frame_ = std::make_unique<MDIForm1>(
-            std::make_unique<Module1>(std::make_unique<SeededRandom>(&rng_)));
-        frame_->module().programFolder = data_->path();
+            std::make_unique<Module1>(data_->path(), std::make_unique<SeededRandom>(&rng_)));
         frame_->show();
         ++frames_;
     }

@@ -1,8 +1,11 @@
 // The thin window layer: units, colours, the message box, controls and pictures.
 #include "testsupport.h"
+#include "ui/Colors.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
+#include "ui/PictureFile.h"
 #include "ui/Twips.h"
 
 #include <QBuffer>

@@ -6,10 +6,13 @@
 #include "exercises/Form3.h"
 #include "info/frmAbout.h"
 #include "info/frmHelp1.h"
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -19,6 +22,9 @@
 static void initResources() {
     Q_INIT_RESOURCE(resources);
 }
+
+MDIForm1::MDIForm1()
+    : MDIForm1(std::make_unique<Module1>(QCoreApplication::applicationDirPath())) {}
 
 MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
     : module_(std::move(module)) {
@@ -50,7 +56,7 @@ MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
     windows_->updateMenuBar();
 
     // Restored size: a client area of 4680 x 3195 twips where the system puts it.
-    resize(ui::twipsSize(4680, 3195 + 0) + QSize(0, menuBar()->sizeHint().height()));
+    resize(ui::twipsSize(4680, 3195) + QSize(0, menuBar()->sizeHint().height()));
     Load();
 }
 
@@ -64,21 +70,16 @@ void MDIForm1::Load() {
 QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption, const QString &opens) {
     auto *action = new QAction(caption, this);
     action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [this, opens] {
-        if (!windows_->isRegistered(opens)) {
-            ui::MsgBox(this, QStringLiteral("This window is not available yet."));
-            return;
-        }
-        windows_->load(opens);
-    });
+    connect(action, &QAction::triggered, this, [this, opens] { windows_->load(opens); });
     menu_.append(action);
     return action;
 }
 
 void MDIForm1::registerWindows() {
     windows_->registerWindow(QStringLiteral("frmWelcome"), [] { return new frmWelcome; });
-    windows_->registerWindow(QStringLiteral("frmAbout"), [] { return new frmAbout; });
-    windows_->registerWindow(QStringLiteral("frmHelp1"), [] { return new frmHelp1; });
+    windows_->registerWindow(QStringLiteral("frmAbout"),
+                             [this] { return new frmAbout(sysInfo_, opener_); });
+    windows_->registerWindow(QStringLiteral("frmHelp1"), [this] { return new frmHelp1(opener_); });
     windows_->registerWindow(QStringLiteral("Form3"), [this] { return new Form3(*module_); });
     windows_->registerWindow(QStringLiteral("Form1"), [this] { return new Form1(*module_); });
     windows_->registerWindow(QStringLiteral("Form2"), [this] { return new Form2(*module_); });

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/Module1.h"
+#include "info/SysInfo.h"
+#include "ui/DesktopOpener.h"
 #include "ui/WindowManager.h"
 
 #include <QMainWindow>
@@ -14,8 +16,11 @@ class QMdiArea;
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start sequence: the application title, then the welcome window.
-    explicit MDIForm1(std::unique_ptr<Module1> module = std::make_unique<Module1>());
+    // Runs the start sequence: the application title, then the welcome window. The
+    // exercises' data files are read from the executable's folder.
+    MDIForm1();
+    // The same over a state of the caller's, such as one over a fixture folder.
+    explicit MDIForm1(std::unique_ptr<Module1> module);
     ~MDIForm1() override;
 
     Module1 &module() { return *module_; }
@@ -28,6 +33,10 @@ private:
     void registerWindows();
 
     std::unique_ptr<Module1> module_;
+    // Where the outside world enters: the system's registry, program starter and file
+    // checks for About's System Info, and the opener of web links.
+    info::SysInfoServices sysInfo_ = info::systemSysInfoServices();
+    ui::DesktopOpener &opener_ = ui::systemDesktopOpener();
     QMdiArea *area_ = nullptr;
     QList<QAction *> menu_;
     std::unique_ptr<ui::WindowManager> windows_;

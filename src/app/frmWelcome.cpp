@@ -12,12 +12,12 @@ constexpr std::uint32_t kText = 0x80000008;
 } // namespace
 
 frmWelcome::frmWelcome()
-    : ChildWindow(QStringLiteral("frmWelcome"), {.caption = QStringLiteral("Welcome"),
-                                                 .clientTwips = {14895, 8550},
-                                                 .maximized = true,
-                                                 .userClosable = false,
-                                                 .fixedBorder = false,
-                                                 .background = kBackground}) {
+    : ChildWindow({.caption = QStringLiteral("Welcome"),
+                   .clientTwips = {14895, 8550},
+                   .maximized = true,
+                   .userClosable = false,
+                   .fixedBorder = false,
+                   .background = kBackground}) {
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, ui::vbColor(kText));
     setPalette(pal);

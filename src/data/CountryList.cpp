@@ -1,4 +1,4 @@
-#include "data/Module1.h"
+#include "data/CountryList.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -196,8 +196,8 @@ CountryListResult ParseCountryList(const QByteArray &bytes) {
     return result;
 }
 
-std::optional<FileProblem> Module1::ReadCountryList() {
-    const QString path = programFolder + u'/' + QLatin1StringView(kCountryListFile);
+std::variant<CountryNameList, FileProblem> ReadCountryListFile(const QString &folder) {
+    const QString path = folder + u'/' + QLatin1StringView(kCountryListFile);
     const auto problem = [&path](QString text) { return FileProblem{path, std::move(text)}; };
 
     const QFileInfo info(path);
@@ -227,6 +227,5 @@ std::optional<FileProblem> Module1::ReadCountryList() {
     CountryListResult parsed = ParseCountryList(bytes);
     if (!parsed.problem.isEmpty())
         return problem(std::move(parsed.problem));
-    std::move(parsed.names.begin(), parsed.names.end(), CountryNames.begin());
-    return std::nullopt;
+    return std::move(parsed.names);
 }

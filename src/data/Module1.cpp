@@ -1,30 +1,11 @@
 #include "data/Module1.h"
 
-#include <QCoreApplication>
-#include <QTime>
+#include "data/CountryList.h"
 
 #include <algorithm>
-#include <random>
 #include <span>
 
 namespace {
-
-class ClockRandomSource : public RandomSource {
-public:
-    ClockRandomSource() { reseedFromClock(); }
-
-    // The top 24 bits of one 32-bit draw, scaled: every float step in [0, 1) is
-    // equally likely and 1 itself cannot come out, whatever the rounding.
-    float draw() override { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
-
-    void reseedFromClock() override {
-        engine_.seed(
-            static_cast<std::mt19937::result_type>(QTime::currentTime().msecsSinceStartOfDay()));
-    }
-
-private:
-    std::mt19937 engine_;
-};
 
 // A place among n: the whole part of n * f, kept inside 0..n-1 even for a source
 // that strays out of [0, 1).
@@ -55,14 +36,17 @@ void shuffleInto(RandomSource &random, std::span<std::int16_t> order, int n) {
 
 } // namespace
 
-std::unique_ptr<RandomSource> makeClockRandomSource() {
-    return std::make_unique<ClockRandomSource>();
-}
+Module1::Module1(QString programFolder, std::unique_ptr<RandomSource> random)
+    : programFolder_(std::move(programFolder))
+    , random_(random ? std::move(random) : makeClockRandomSource()) {}
 
-Module1::Module1(std::unique_ptr<RandomSource> random)
-    : random_(random ? std::move(random) : makeClockRandomSource()) {
-    if (QCoreApplication::instance())
-        programFolder = QCoreApplication::applicationDirPath();
+std::optional<FileProblem> Module1::ReadCountryList() {
+    auto read = ReadCountryListFile(programFolder_);
+    if (auto *problem = std::get_if<FileProblem>(&read))
+        return std::move(*problem);
+    auto &names = std::get<CountryNameList>(read);
+    std::move(names.begin(), names.end(), CountryNames.begin());
+    return std::nullopt;
 }
 
 void Module1::ShuffleTen() {
@@ -76,12 +60,4 @@ void Module1::ShuffleFour() {
 
 void Module1::Randomize() {
     random_->reseedFromClock();
-}
-
-QString LargeFlagPath(const QString &programFolder, const QString &name) {
-    return programFolder + QStringLiteral("/Flags2/") + name + QStringLiteral("2.bmp");
-}
-
-QString SmallFlagPath(const QString &programFolder, const QString &name) {
-    return programFolder + QStringLiteral("/Flags6/") + name + QStringLiteral(".bmp");
 }

@@ -1,10 +1,12 @@
 #include "exercises/Form1.h"
 
+#include "data/ExerciseRules.h"
+#include "data/FlagPaths.h"
 #include "data/Module1.h"
+#include "exercises/Reading.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
-#include "ui/WindowManager.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -20,18 +22,6 @@ constexpr std::uint32_t kBlue = 0x00FF0000;
 
 constexpr int kSlots = 4;
 constexpr std::int16_t kNoPick = 5;
-
-// A counter below this shows a full page of four; from it up to kEnd the short last
-// page; from kEnd on only the end message.
-constexpr int kLastPage = 7;
-constexpr int kEnd = 9;
-
-// An option with the window's background. A button fills itself from the Button role,
-// which would show the toolkit's grey instead of the colour set as its Window colour.
-void setOptionBackground(QRadioButton *option) {
-    ui::setColors(option, std::nullopt, kBackground);
-    option->setBackgroundRole(QPalette::Window);
-}
 
 struct Place {
     int left, top, width, height;
@@ -81,12 +71,12 @@ constexpr std::array<Place, 5> kNameOptionPlaces{{{120, 600, 3975, 615},
 } // namespace
 
 Form1::Form1(Module1 &module)
-    : ChildWindow(QStringLiteral("Form1"), {.caption = QStringLiteral("Learn2"),
-                                            .clientTwips = {14715, 10095},
-                                            .maximized = true,
-                                            .userClosable = true,
-                                            .fixedBorder = false,
-                                            .background = kBackground})
+    : ChildWindow({.caption = QStringLiteral("Learn2"),
+                   .clientTwips = {14715, 10095},
+                   .maximized = true,
+                   .userClosable = true,
+                   .fixedBorder = false,
+                   .background = kBackground})
     , module_(module) {
     Label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Match Flag and Name"),
                            4080, 240, 3135, 495);
@@ -120,7 +110,7 @@ Form1::Form1(Module1 &module)
         Option1[i] =
             ui::makeOption(this, ui::arrayName(QStringLiteral("Option1"), i),
                            QStringLiteral("Option1"), at.left, at.top, at.width, at.height);
-        setOptionBackground(Option1[i]);
+        ui::setColors(Option1[i], std::nullopt, kBackground);
         Option1[i]->setAccessibleName(QStringLiteral("Pick flag %1").arg(i + 1));
     }
     Option1[5] = ui::makeOption(this, QStringLiteral("Option1(5)"), QStringLiteral("Option1"), -840,
@@ -149,7 +139,7 @@ Form1::Form1(Module1 &module)
         ui::makeOption(Frame1, QStringLiteral("Option2(5)"), QString(), 3360, 6840, 3015, 375);
     for (int k = 0; k < 6; ++k) {
         Option2[k]->setFont(ui::sansFont(12));
-        setOptionBackground(Option2[k]);
+        ui::setColors(Option2[k], std::nullopt, kBackground);
         setNameCaption(k, QStringLiteral("Option2"));
     }
     Option2[5]->hide();
@@ -165,7 +155,7 @@ Form1::Form1(Module1 &module)
                              1695, 255);
     for (QRadioButton *option : {Option3, Option4}) {
         option->setFont(ui::sansFont(12));
-        setOptionBackground(option);
+        ui::setColors(option, std::nullopt, kBackground);
         option->setAccessibleName(option->text());
     }
     Option3->setChecked(true);
@@ -200,10 +190,8 @@ Form1::Form1(Module1 &module)
 }
 
 bool Form1::Load() {
-    if (const auto problem = module_.ReadCountryList()) {
-        ui::reportFileProblem(this, problem->file, problem->problem);
+    if (!readCountryListOrReport(this, module_))
         return false;
-    }
     for (int i = 0; i < 5; ++i) {
         Option2[i]->hide();
         Option1[i]->hide();
@@ -237,36 +225,21 @@ void Form1::Command4_Click() {
 void Form1::Command2_Click() {
     const bool random = Option4->isChecked();
     std::int16_t &counter = random ? module_.RandomIndex : module_.AlphaIndex;
-    // Learn 1 and Self Test leave -1 behind, which this window reads as its own
-    // "nothing placed yet".
-    const int p = std::max<int>(counter, 0);
+    const Learn2Page page = Learn2PageFor(counter, random);
 
     // The page's four countries, and their pictures, before anything changes: a picture
     // that cannot be read leaves the window and the shared state as they were.
-    std::array<int, kSlots> positions{};
-    int step = 0;
-    if (p < kLastPage) {
-        positions = {p, p + 1, p + 2, p + 3};
-        step = 4;
-    } else if (p < kEnd) {
-        // The short last page is filled up with two countries seen earlier in the run.
-        positions = random ? std::array<int, kSlots>{p, p + 1, 1, 2}
-                           : std::array<int, kSlots>{p, p + 1, p - 4, p - 3};
-        step = 2;
-    }
     std::array<QString, kSlots> names;
     std::array<QPixmap, kSlots> pictures;
-    if (step > 0) {
+    if (!page.isEnd()) {
         for (int i = 0; i < kSlots; ++i) {
-            const int entry = random ? module_.TenOrder[positions[i]] : positions[i];
+            const int entry = random ? module_.TenOrder[page.positions[i]] : page.positions[i];
             names[i] = module_.CountryNames[entry];
-            const QString path = SmallFlagPath(module_.programFolder, names[i]);
-            const ui::Picture picture = ui::readPicture(path);
-            if (!picture.ok()) {
-                ui::reportFileProblem(this, path, picture.problem);
+            auto picture =
+                readPictureOrReport(this, SmallFlagPath(module_.programFolder(), names[i]));
+            if (!picture)
                 return;
-            }
-            pictures[i] = picture.pixmap;
+            pictures[i] = std::move(*picture);
         }
     }
 
@@ -280,7 +253,7 @@ void Form1::Command2_Click() {
         setLabelCaption(i, QString()); // a label once shown stays shown, empty
     }
 
-    if (step == 0) {
+    if (page.isEnd()) {
         ui::MsgBox(this, QStringLiteral("Press Start to Continue"));
         return;
     }
@@ -296,7 +269,8 @@ void Form1::Command2_Click() {
         ui::setTag(Image1[i], names[i]);
         Image1[i]->setPicture(pictures[i]);
     }
-    counter = static_cast<std::int16_t>(p + step);
+    // Learn 1 and Self Test leave -1 behind, which this window reads as 0.
+    counter = static_cast<std::int16_t>(std::max<int>(counter, 0) + page.step);
 }
 
 void Form1::Option1_Click(int index) {
@@ -329,7 +303,7 @@ void Form1::checkPair() {
 }
 
 void Form1::xform1_Click() {
-    windows().unload(objectName());
+    unloadSelf();
 }
 
 void Form1::setLabelCaption(int index, const QString &text) {

@@ -1,10 +1,11 @@
 #include "exercises/Form2.h"
 
+#include "data/FlagPaths.h"
 #include "data/Module1.h"
+#include "exercises/Reading.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
-#include "ui/WindowManager.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -23,12 +24,12 @@ constexpr int kLastPosition = 9;
 } // namespace
 
 Form2::Form2(Module1 &module)
-    : ChildWindow(QStringLiteral("Form2"), {.caption = QStringLiteral("Learn1"),
-                                            .clientTwips = {4680, 3090},
-                                            .maximized = true,
-                                            .userClosable = true,
-                                            .fixedBorder = false,
-                                            .background = kBackground})
+    : ChildWindow({.caption = QStringLiteral("Learn1"),
+                   .clientTwips = {4680, 3090},
+                   .maximized = true,
+                   .userClosable = true,
+                   .fixedBorder = false,
+                   .background = kBackground})
     , module_(module) {
     Label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vexora"), 4920, 120,
                            7335, 615);
@@ -104,10 +105,8 @@ Form2::Form2(Module1 &module)
 
 bool Form2::Load() {
     module_.Randomize();
-    if (const auto problem = module_.ReadCountryList()) {
-        ui::reportFileProblem(this, problem->file, problem->problem);
+    if (!readCountryListOrReport(this, module_))
         return false;
-    }
     Image2->clearPicture();
     return true;
 }
@@ -140,19 +139,16 @@ void Form2::Command2_Click() {
     Q_ASSERT(position >= 0 && position <= kLastPosition);
     const int entry = alphabetic ? position : module_.TenOrder[position];
     const QString name = module_.CountryNames[entry];
-    const QString path = LargeFlagPath(module_.programFolder, name);
-    const ui::Picture picture = ui::readPicture(path);
-    if (!picture.ok()) {
-        ui::reportFileProblem(this, path, picture.problem);
+    const auto picture = readPictureOrReport(this, LargeFlagPath(module_.programFolder(), name));
+    if (!picture)
         return;
-    }
 
     Label1->setVisible(Option1->isChecked());
     if (alphabetic)
         module_.AlphaIndex = static_cast<std::int16_t>(position);
     else
         module_.RandomIndex = static_cast<std::int16_t>(position);
-    Image2->setPicture(picture.pixmap);
+    Image2->setPicture(*picture);
     Label1->setText(name);
 }
 
@@ -161,5 +157,5 @@ void Form2::Command3_Click() {
 }
 
 void Form2::xForm2_Click() {
-    windows().unload(objectName());
+    unloadSelf();
 }

@@ -1,10 +1,12 @@
 #include "exercises/Form3.h"
 
+#include "data/ExerciseRules.h"
+#include "data/FlagPaths.h"
 #include "data/Module1.h"
+#include "exercises/Reading.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
-#include "ui/WindowManager.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -20,31 +22,15 @@ constexpr std::uint32_t kBlue = 0x00FF0000;
 // Questions in a series run at positions 0 to 9.
 constexpr int kLastPosition = 9;
 
-// The three wrong answers are the entries s+1, s+2 and s+3 of the order in use. Near the
-// end of the list they wrap back to an earlier stretch; in list order position 6 keeps
-// its own start, so its wrong answers (7, 8, 9) never repeat the correct entry 6.
-int wrongAnswerStart(bool random, int position) {
-    if (random)
-        return position <= 5 ? position : 1;
-    return position <= 6 ? position : 3;
-}
-
-// A button fills its background from the palette's Button role, not Window, so the
-// colour has to go on the role the option actually paints with.
-void setOptionBackground(QRadioButton *option) {
-    ui::setColors(option, std::nullopt, kBackground);
-    option->setBackgroundRole(QPalette::Window);
-}
-
 } // namespace
 
 Form3::Form3(Module1 &module)
-    : ChildWindow(QStringLiteral("Form3"), {.caption = QStringLiteral("Self Test"),
-                                            .clientTwips = {14085, 9510},
-                                            .maximized = true,
-                                            .userClosable = true,
-                                            .fixedBorder = false,
-                                            .background = kBackground})
+    : ChildWindow({.caption = QStringLiteral("Self Test"),
+                   .clientTwips = {14085, 9510},
+                   .maximized = true,
+                   .userClosable = true,
+                   .fixedBorder = false,
+                   .background = kBackground})
     , module_(module) {
     Label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Self Test"), 4560, 480,
                            3855, 735);
@@ -69,7 +55,7 @@ Form3::Form3(Module1 &module)
                              1695, 255);
     for (QRadioButton *option : {Option3, Option4}) {
         option->setFont(ui::sansFont(12));
-        setOptionBackground(option);
+        ui::setColors(option, std::nullopt, kBackground);
         option->setAccessibleName(option->text());
     }
 
@@ -89,7 +75,7 @@ Form3::Form3(Module1 &module)
         Option5[k] = ui::makeOption(this, ui::arrayName(QStringLiteral("Option5"), k), QString(),
                                     at.left, at.top, at.width, at.height);
         Option5[k]->setFont(ui::sansFont(12));
-        setOptionBackground(Option5[k]);
+        ui::setColors(Option5[k], std::nullopt, kBackground);
         Option5[k]->setAccessibleName(QStringLiteral("Answer %1").arg(k + 1));
         answerGroup_->addButton(Option5[k], k);
         connect(Option5[k], &QAbstractButton::clicked, this, [this, k] { Option5_Click(k); });
@@ -120,10 +106,8 @@ Form3::Form3(Module1 &module)
 bool Form3::Load() {
     // The list is read before the first FourOrder is drawn, so a list that cannot be
     // used leaves the shared state exactly as it was; the draw uses no list data.
-    if (const auto problem = module_.ReadCountryList()) {
-        ui::reportFileProblem(this, problem->file, problem->problem);
+    if (!readCountryListOrReport(this, module_))
         return false;
-    }
     module_.ShuffleFour(); // reseeds the generator first
     Option3->setChecked(true);
     Image2->clearPicture();
@@ -162,12 +146,9 @@ void Form3::Command2_Click() {
     Q_ASSERT(position >= 0 && position <= kLastPosition);
     const auto entryAt = [this, random](int at) { return random ? module_.TenOrder[at] : at; };
     const QString correct = module_.CountryNames[entryAt(position)];
-    const QString path = LargeFlagPath(module_.programFolder, correct);
-    const ui::Picture picture = ui::readPicture(path);
-    if (!picture.ok()) {
-        ui::reportFileProblem(this, path, picture.problem);
+    const auto picture = readPictureOrReport(this, LargeFlagPath(module_.programFolder(), correct));
+    if (!picture)
         return;
-    }
 
     module_.ShuffleFour();
     if (random)
@@ -180,13 +161,13 @@ void Form3::Command2_Click() {
     }
     answerGroup_->setExclusive(true);
     module_.AlphaIndex = static_cast<std::int16_t>(position);
-    Image2->setPicture(picture.pixmap);
+    Image2->setPicture(*picture);
     ui::setTag(Image2, correct);
 
     setAnswer(module_.FourOrder[0], correct);
-    const int start = wrongAnswerStart(random, position);
+    const std::array<int, 3> wrong = SelfTestWrongPositions(position, random);
     for (int k = 1; k <= 3; ++k)
-        setAnswer(module_.FourOrder[k], module_.CountryNames[entryAt(start + k)]);
+        setAnswer(module_.FourOrder[k], module_.CountryNames[entryAt(wrong[k - 1])]);
 }
 
 void Form3::Option5_Click(int index) {
@@ -198,7 +179,7 @@ void Form3::Option5_Click(int index) {
 }
 
 void Form3::xform3_Click() {
-    windows().unload(objectName());
+    unloadSelf();
 }
 
 void Form3::hideAnswers() {

@@ -23,4 +23,10 @@ bool normalFileExists(const QString &path) {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+SysInfoServices systemSysInfoServices() {
+    return {.registry = &systemRegistry(),
+            .launcher = &systemLauncher(),
+            .fileExists = normalFileExists};
+}
+
 } // namespace info

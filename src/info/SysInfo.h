@@ -22,12 +22,15 @@ Launcher &systemLauncher();
 // Whether `path` names a normal file; a folder does not count.
 bool normalFileExists(const QString &path);
 
-// What the About window's System Info button works with: the system's by default,
-// the tests' own in the tests.
+// What the About window's System Info button works with: the system's in the program
+// (the frame hands them in), the tests' own in the tests.
 struct SysInfoServices {
-    Registry *registry = &systemRegistry();
-    Launcher *launcher = &systemLauncher();
-    std::function<bool(const QString &)> fileExists = normalFileExists;
+    Registry *registry = nullptr;
+    Launcher *launcher = nullptr;
+    std::function<bool(const QString &)> fileExists;
 };
+
+// The registry, program starter and file system of the machine the program runs on.
+SysInfoServices systemSysInfoServices();
 
 } // namespace info

@@ -44,10 +44,10 @@ QWidget *makeLine(QWidget *parent, int index, int x1, int x2, int y, int thickne
 } // namespace
 
 frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
-    : ChildWindow(QStringLiteral("frmAbout"), {.clientTwips = {5865, 4125},
-                                               .maximized = false,
-                                               .userClosable = false,
-                                               .fixedBorder = true})
+    : ChildWindow({.clientTwips = {5865, 4125},
+                   .maximized = false,
+                   .userClosable = false,
+                   .fixedBorder = true})
     , services_(std::move(services))
     , opener_(opener) {
     // The layout's sizes are those of the toolkit's ordinary dialog font.
@@ -59,16 +59,16 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
     picIcon->setPicture(QPixmap(QStringLiteral(":/pictures/about.bmp")));
     picIcon->setAccessibleName(QStringLiteral("Waving flag"));
 
-    lblTitle_ = ui::makeLabel(this, QStringLiteral("lblTitle"), {}, 1650, 240, 3135, 480);
-    ui::setColors(lblTitle_, kBlack, std::nullopt);
-    lblVersion_ = ui::makeLabel(this, QStringLiteral("lblVersion"), {}, 1650, 780, 4095, 225);
-    lblDescription_ =
+    lblTitle = ui::makeLabel(this, QStringLiteral("lblTitle"), {}, 1650, 240, 3135, 480);
+    ui::setColors(lblTitle, kBlack, std::nullopt);
+    lblVersion = ui::makeLabel(this, QStringLiteral("lblVersion"), {}, 1650, 780, 4095, 225);
+    lblDescription =
         ui::makeLabel(this, QStringLiteral("lblDescription"), {}, 1650, 1125, 2895, 1050);
-    ui::setColors(lblDescription_, kBlack, std::nullopt);
+    ui::setColors(lblDescription, kBlack, std::nullopt);
 
-    lblLink_ = new ui::LinkLabel(this);
-    ui::place(lblLink_, QStringLiteral("lblLink"), 1560, 2400, 3135, 255);
-    connect(lblLink_, &ui::LinkLabel::clicked, this,
+    lblLink = new ui::LinkLabel(this);
+    ui::place(lblLink, QStringLiteral("lblLink"), 1560, 2400, 3135, 255);
+    connect(lblLink, &ui::LinkLabel::clicked, this,
             [this](const QString &caption) { OpenLink(caption); });
 
     // The shadow line lies over the highlight, one pixel above its lower half, which
@@ -76,42 +76,42 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
     makeLine(this, 0, 240, 5657, 2760, 2, kLineHighlight);
     makeLine(this, 1, 225, 5657, 2760, 1, kLineShadow)->raise();
 
-    lblDisclaimer_ = ui::makeLabel(this, QStringLiteral("lblDisclaimer"), {}, 255, 2880, 3870, 825);
-    ui::setColors(lblDisclaimer_, kBlack, std::nullopt);
+    lblDisclaimer = ui::makeLabel(this, QStringLiteral("lblDisclaimer"), {}, 255, 2880, 3870, 825);
+    ui::setColors(lblDisclaimer, kBlack, std::nullopt);
 
-    cmdOK_ =
+    cmdOK =
         ui::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 2880, 1467, 345);
-    cmdOK_->setDefault(true);
-    cmdOK_->setAutoDefault(true);
-    connect(cmdOK_, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    cmdSysInfo_ = ui::makeButton(this, QStringLiteral("cmdSysInfo"),
-                                 QStringLiteral("&System Info..."), 4260, 3315, 1452, 345);
+    cmdSysInfo = ui::makeButton(this, QStringLiteral("cmdSysInfo"),
+                                QStringLiteral("&System Info..."), 4260, 3315, 1452, 345);
     // A button with the focus takes Enter itself, as on any dialog.
-    cmdSysInfo_->setAutoDefault(true);
-    cmdSysInfo_->setAccessibleName(QStringLiteral("System Info..."));
-    connect(cmdSysInfo_, &QPushButton::clicked, this, [this] { StartSysInfo(); });
+    cmdSysInfo->setAutoDefault(true);
+    cmdSysInfo->setAccessibleName(QStringLiteral("System Info..."));
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
 
-    setTabOrder(cmdOK_, cmdSysInfo_);
-    setTabOrder(cmdSysInfo_, lblLink_);
+    setTabOrder(cmdOK, cmdSysInfo);
+    setTabOrder(cmdSysInfo, lblLink);
 }
 
 bool frmAbout::Load() {
     windows().unload(QStringLiteral("frmWelcome"));
-    lblVersion_->setText(QStringLiteral("Version %1.%2.%3")
-                             .arg(VEXORA_VERSION_MAJOR)
-                             .arg(VEXORA_VERSION_MINOR)
-                             .arg(VEXORA_VERSION_PATCH));
-    lblTitle_->setText(ui::appTitle());
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(VEXORA_VERSION_MAJOR)
+                            .arg(VEXORA_VERSION_MINOR)
+                            .arg(VEXORA_VERSION_PATCH));
+    lblTitle->setText(ui::appTitle());
     setWindowTitle(QStringLiteral("About ") + ui::appTitle());
-    lblDescription_->setText(QStringList{maker::copyrightLine(), QString(),
-                                         QStringLiteral("TOLVANE ASSOCIATES"), maker::streetLine(),
-                                         maker::cityLine()}
-                                 .join(QStringLiteral("\r\n")));
-    lblDisclaimer_->setText(QStringLiteral(
+    lblDescription->setText(QStringList{maker::copyrightLine(), QString(),
+                                        QStringLiteral("TOLVANE ASSOCIATES"), maker::streetLine(),
+                                        maker::cityLine()}
+                                .join(QStringLiteral("\r\n")));
+    lblDisclaimer->setText(QStringLiteral(
         "This program is provided as is, for learning only, without warranty of any kind."));
-    lblLink_->makeLink(maker::homePage());
-    for (QLabel *label : {lblTitle_, lblVersion_, lblDescription_, lblDisclaimer_})
+    lblLink->makeLink(maker::homePage());
+    for (QLabel *label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
         label->setAccessibleName(label->text());
     return true;
 }
@@ -124,7 +124,7 @@ void frmAbout::keyPressEvent(QKeyEvent *event) {
     case Qt::Key_Escape:
         if (plain) {
             event->accept();
-            cmdOK_->click();
+            cmdOK->click();
             return;
         }
         break;
@@ -139,11 +139,11 @@ void frmAbout::focusInEvent(QFocusEvent *event) {
     // it too, but Tab would then reach the window's proxy before the link that follows
     // System Info, and the link could never be reached.
     ChildWindow::focusInEvent(event);
-    cmdOK_->setFocus(event->reason());
+    cmdOK->setFocus(event->reason());
 }
 
 void frmAbout::cmdOK_Click() {
-    windows().unload(objectName());
+    unloadSelf();
     windows().load(QStringLiteral("frmWelcome"));
 }
 

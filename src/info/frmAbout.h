@@ -19,8 +19,7 @@ class LinkLabel;
 class frmAbout : public ui::ChildWindow {
     Q_OBJECT
 public:
-    explicit frmAbout(info::SysInfoServices services = {},
-                      ui::DesktopOpener &opener = ui::systemDesktopOpener());
+    frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener);
 
     bool Load() override;
 
@@ -41,11 +40,11 @@ private:
 
     info::SysInfoServices services_;
     ui::DesktopOpener &opener_;
-    QLabel *lblTitle_ = nullptr;
-    QLabel *lblVersion_ = nullptr;
-    QLabel *lblDescription_ = nullptr;
-    ui::LinkLabel *lblLink_ = nullptr;
-    QLabel *lblDisclaimer_ = nullptr;
-    QPushButton *cmdOK_ = nullptr;
-    QPushButton *cmdSysInfo_ = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblVersion = nullptr;
+    QLabel *lblDescription = nullptr;
+    ui::LinkLabel *lblLink = nullptr;
+    QLabel *lblDisclaimer = nullptr;
+    QPushButton *cmdOK = nullptr;
+    QPushButton *cmdSysInfo = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "info/Maker.h"
 #include "ui/Controls.h"
 #include "ui/LinkLabel.h"
-#include "ui/WindowManager.h"
 
 #include <QLabel>
 
@@ -15,8 +14,7 @@ constexpr std::uint32_t kLinkBackground = 0x80000009;
 } // namespace
 
 frmHelp1::frmHelp1(ui::DesktopOpener &opener)
-    : ChildWindow(QStringLiteral("frmHelp1"),
-                  {.caption = QStringLiteral("Help 1 -- General Information"),
+    : ChildWindow({.caption = QStringLiteral("Help 1 -- General Information"),
                    .clientTwips = {4680, 5370},
                    .maximized = true,
                    .userClosable = true,
@@ -55,18 +53,17 @@ frmHelp1::frmHelp1(ui::DesktopOpener &opener)
         label->setAccessibleName(line.caption.trimmed());
     }
 
-    lblLink_ = new ui::LinkLabel(this);
-    ui::place(lblLink_, QStringLiteral("lblLink"), 6720, 2280, 4575, 375);
-    ui::setColors(lblLink_, std::nullopt, kLinkBackground);
-    connect(lblLink_, &ui::LinkLabel::clicked, this,
+    lblLink = new ui::LinkLabel(this);
+    ui::place(lblLink, QStringLiteral("lblLink"), 6720, 2280, 4575, 375);
+    ui::setColors(lblLink, std::nullopt, kLinkBackground);
+    connect(lblLink, &ui::LinkLabel::clicked, this,
             [this](const QString &caption) { OpenLink(caption); });
 
-    addMenuItem(QStringLiteral("mnuExit"), QStringLiteral("Exit"),
-                [this] { windows().unload(objectName()); });
+    addMenuItem(QStringLiteral("mnuExit"), QStringLiteral("Exit"), [this] { unloadSelf(); });
 }
 
 bool frmHelp1::Load() {
-    lblLink_->makeLink(maker::catalogPage());
+    lblLink->makeLink(maker::catalogPage());
     return true;
 }
 

@@ -12,7 +12,7 @@ class LinkLabel;
 class frmHelp1 : public ui::ChildWindow {
     Q_OBJECT
 public:
-    explicit frmHelp1(ui::DesktopOpener &opener = ui::systemDesktopOpener());
+    explicit frmHelp1(ui::DesktopOpener &opener);
 
     bool Load() override;
 
@@ -20,5 +20,5 @@ private:
     void OpenLink(QString address);
 
     ui::DesktopOpener &opener_;
-    ui::LinkLabel *lblLink_ = nullptr;
+    ui::LinkLabel *lblLink = nullptr;
 };

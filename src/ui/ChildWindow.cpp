@@ -1,14 +1,15 @@
 #include "ui/ChildWindow.h"
 
+#include "ui/Colors.h"
 #include "ui/Twips.h"
+#include "ui/WindowManager.h"
 
 #include <QAction>
 
 namespace ui {
 
-ChildWindow::ChildWindow(const QString &name, WindowLayout layout)
+ChildWindow::ChildWindow(WindowLayout layout)
     : layout_(std::move(layout)) {
-    setObjectName(name);
     setWindowTitle(layout_.caption);
     resize(twipsSize(layout_.clientTwips.width(), layout_.clientTwips.height()));
     if (layout_.background) {
@@ -22,6 +23,10 @@ ChildWindow::ChildWindow(const QString &name, WindowLayout layout)
 WindowManager &ChildWindow::windows() const {
     Q_ASSERT(windows_);
     return *windows_;
+}
+
+void ChildWindow::unloadSelf() {
+    windows().unload(objectName());
 }
 
 QAction *ChildWindow::addMenuItem(const QString &name, const QString &caption,

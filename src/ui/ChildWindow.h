@@ -26,11 +26,12 @@ struct WindowLayout {
 };
 
 // A child window of the frame. Each window builds its controls in its constructor,
-// from its layout, and does its own setting up in Load.
+// from its layout, and does its own setting up in Load. Its name (its objectName) is
+// the one it is registered under with the WindowManager, which sets it on loading.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
-    ChildWindow(const QString &name, WindowLayout layout);
+    explicit ChildWindow(WindowLayout layout);
 
     const WindowLayout &layout() const { return layout_; }
 
@@ -48,6 +49,9 @@ public:
 protected:
     QAction *addMenuItem(const QString &name, const QString &caption,
                          std::function<void()> onClick);
+
+    // Closes this window, as its own Exit does.
+    void unloadSelf();
 
 private:
     friend class WindowManager;

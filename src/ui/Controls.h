@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Colors.h"
+#include "ui/Fonts.h"
 #include "ui/Twips.h"
 
 #include <QString>

@@ -1,7 +1,6 @@
 #include "ui/LinkLabel.h"
 
 #include "ui/Controls.h"
-#include "ui/Twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

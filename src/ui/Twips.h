@@ -1,12 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-
-#include <cstdint>
 
 // Layouts are given in twips (1440 per inch); at 96 device-independent pixels per
 // inch that is 15 twips to a pixel. Qt scales pixels for high-DPI screens itself.
@@ -25,14 +21,5 @@ inline QSize twipsSize(int width, int height) {
 inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsPoint(left, top), twipsSize(width, height)};
 }
-
-// A colour written as &H00BBGGRR&; with the top bit set (&H80000000& | n) it names
-// system colour n, which is taken from the application palette.
-QColor vbColor(std::uint32_t value);
-
-// The two faces the layouts ask for; Qt falls back to a metric-compatible face
-// (Liberation) or the platform's sans/serif face when they are not installed.
-QFont sansFont(double points, bool bold = true, bool italic = false);
-QFont serifFont(double points, bool bold = true, bool italic = false);
 
 } // namespace ui

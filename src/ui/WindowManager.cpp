@@ -69,10 +69,13 @@ ChildWindow *WindowManager::load(const QString &name) {
     if (ChildWindow *open = find(name))
         return open;
     const auto factory = factories_.constFind(name);
+    Q_ASSERT_X(factory != factories_.cend(), "WindowManager::load",
+               qPrintable(QStringLiteral("no window registered as %1").arg(name)));
     if (factory == factories_.cend() || ending_)
         return nullptr;
 
     ChildWindow *child = (*factory)();
+    child->setObjectName(name);
     child->windows_ = this;
     const WindowLayout &layout = child->layout();
     // The sub-window exists, hidden, while Load runs, so that a message box from
@@ -150,7 +153,6 @@ void WindowManager::updateMenuBar() {
     for (QAction *action : bar->actions())
         bar->removeAction(action);
     bar->addActions(wanted);
-    emit menuBarChanged();
 }
 
 bool WindowManager::eventFilter(QObject *watched, QEvent *event) {

@@ -27,12 +27,13 @@ public:
     WindowManager(QMainWindow *frame, QMdiArea *area, QList<QAction *> frameMenu);
     ~WindowManager() override;
 
+    // `name` becomes the window's objectName: the one name it is known by.
     void registerWindow(const QString &name, Factory make);
-    bool isRegistered(const QString &name) const { return factories_.contains(name); }
 
     // Creates the window from its layout, runs its Load and shows it, maximized when
     // its layout says so. Loading an open window does nothing and gives that window.
-    // Gives nullptr when the window's Load refused to open it.
+    // Gives nullptr when the window's Load refused to open it. Loading a name that was
+    // never registered is a programming error.
     ChildWindow *load(const QString &name);
 
     // Closes the window and discards it; the next load starts from the layout again.
@@ -50,9 +51,6 @@ public:
 
     // Puts the active child's menu, or the frame's own, into the menu bar.
     void updateMenuBar();
-
-signals:
-    void menuBarChanged();
 
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,0 +1,112 @@
+#include "ui/PictureFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
+
+#include <optional>
+
+namespace ui {
+
+namespace {
+
+struct BmpHeader {
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 neededBytes = -1; // file size the pixel data needs; -1 when compressed
+};
+
+qint64 le(const QByteArray &b, int at, int bytes) {
+    qint64 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+// Reads just enough of a BMP header to know its dimensions and how long the file
+// must be, before any decoder is asked to allocate for it.
+std::optional<BmpHeader> readBmpHeader(QIODevice &device) {
+    const QByteArray b = device.read(34);
+    if (b.size() < 26 || !b.startsWith("BM"))
+        return std::nullopt;
+    const qint64 offset = le(b, 10, 4);
+    const qint64 infoSize = le(b, 14, 4);
+    BmpHeader h;
+    qint64 bpp = 0;
+    qint64 compression = 0;
+    if (infoSize == 12) { // OS/2 core header: 16-bit sizes
+        h.width = le(b, 18, 2);
+        h.height = le(b, 20, 2);
+        bpp = le(b, 24, 2);
+    } else if (infoSize >= 40 && b.size() >= 34) {
+        h.width = qint32(le(b, 18, 4));
+        h.height = qint32(le(b, 22, 4));
+        bpp = le(b, 28, 2);
+        compression = le(b, 30, 4);
+    } else {
+        return std::nullopt;
+    }
+    h.height = h.height < 0 ? -h.height : h.height; // negative: stored top-down
+    // Worked out only for sizes the caller accepts: for the absurd ones it refuses, the
+    // product could overflow even 64 bits.
+    const bool accepted =
+        h.width > 0 && h.height > 0 && h.width <= kMaxPictureSide && h.height <= kMaxPictureSide;
+    if (accepted && bpp > 0 && (compression == 0 || compression == 3)) {
+        const qint64 rowBytes = ((h.width * bpp + 31) / 32) * 4;
+        h.neededBytes = offset + rowBytes * h.height;
+    }
+    return h;
+}
+
+// The checks and the decoding shared by a file and bytes in memory; `device` is open
+// and at its start, `size` is all it holds.
+Picture decodePicture(QIODevice &device, qint64 size) {
+    const std::optional<BmpHeader> header = readBmpHeader(device);
+    if (!header)
+        return {{}, QStringLiteral("it is not a BMP picture.")};
+    if (header->width <= 0 || header->height <= 0)
+        return {{}, QStringLiteral("its picture size cannot be read; the file is damaged.")};
+    if (header->width > kMaxPictureSide || header->height > kMaxPictureSide)
+        return {{},
+                QStringLiteral("it claims to be %1 x %2 pixels; at most %3 on a side is "
+                               "accepted.")
+                    .arg(header->width)
+                    .arg(header->height)
+                    .arg(kMaxPictureSide)};
+    if (header->neededBytes > size)
+        return {{}, QStringLiteral("the picture cannot be read (the file is cut short).")};
+    device.seek(0);
+
+    QImageReader reader(&device, "bmp");
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {{}, QStringLiteral("the picture cannot be read (%1).").arg(reader.errorString())};
+    return {QPixmap::fromImage(image), {}};
+}
+
+} // namespace
+
+Picture readPicture(const QString &path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {{}, QStringLiteral("the file is missing.")};
+    if (!info.isFile())
+        return {{}, QStringLiteral("it is not a file.")};
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {{}, QStringLiteral("it cannot be opened (%1).").arg(file.errorString())};
+    return decodePicture(file, file.size());
+}
+
+Picture readPictureBytes(const QByteArray &bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decodePicture(buffer, bytes.size());
+}
+
+} // namespace ui

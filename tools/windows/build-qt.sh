@@ -1,0 +1,232 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source package with Debian's
+# mingw-w64 (posix threads), and installs it into a cache folder outside the clone:
+#   ${XDG_CACHE_HOME:-~/.cache}/vexora/qt-6.4.2-mingw-w64-x86_64-posix
+# Debian ships no Windows Qt, and nothing but Debian's archive and npm can be reached.
+#
+# Only the pieces the program uses are built: Core, Gui, Widgets, Test, the windows and
+# offscreen platform plugins and the Windows (vista) style. The host Qt of the same
+# version (qt6-base-dev-tools) supplies moc, rcc and uic.
+#
+# A finished prefix is reused: the stamp inside it is written last, after a check.
+# The downloaded source stays in the cache; the build tree goes once installed.
+# The last line printed is the prefix. A fresh build takes about 20 minutes on two cores.
+#
+# Note for users of this Qt: Debian's host rcc compresses with zstd, which this Qt has
+# not, so rcc must be given --no-zstd (set(CMAKE_AUTORCC_OPTIONS --no-zstd)).
+#
+# VEXORA_CACHE moves the cache; VEXORA_JOBS sets the parallel jobs (default: all cores).
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+start=$SECONDS
+
+qt_version=6.4.2
+cache=${VEXORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vexora}
+prefix=$cache/qt-$qt_version-mingw-w64-x86_64-posix
+stamp=$prefix/vexora-qt-complete
+work=$cache/work-qt-$qt_version-mingw-w64-x86_64-posix
+downloads=$cache/downloads
+toolchain_name=mingw-w64-x86_64-posix.cmake
+
+# What the program and its tests need; the stamp is written only when all are there.
+key_files=(
+  bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll
+  plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
+  plugins/styles/qwindowsvistastyle.dll
+  lib/libQt6EntryPoint.a lib/libQt6Core.a lib/libQt6Widgets.a lib/libQt6Test.a
+  lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
+  lib/cmake/Qt6Test/Qt6TestConfig.cmake lib/cmake/Qt6/qt.toolchain.cmake
+  "$toolchain_name"
+)
+complete() {
+  [ -f "$stamp" ] || return 1
+  local f
+  for f in "${key_files[@]}"; do [ -f "$prefix/$f" ] || return 1; done
+}
+
+mkdir -p "$cache"
+# One build at a time per cache: a second run waits, then finds the prefix done.
+exec 9>"$cache/.qt-build.lock"
+flock 9
+
+if complete; then
+  echo "windows Qt: reusing $prefix"
+  echo "$prefix"
+  exit 0
+fi
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build
+          dpkg-dev xz-utils perl qt6-base-dev qt6-base-dev-tools)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "windows Qt: installing ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" >/dev/null
+fi
+
+# The host tools must be of the same Qt version; the source package is the one the
+# host Qt was built from, so that both carry the same Debian patches.
+host_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+case $host_version in
+  "$qt_version"+*) ;;
+  *) echo "windows Qt: the host Qt is $host_version, not $qt_version" >&2; exit 1 ;;
+esac
+src_base=qt6-base_${host_version#*:}
+dsc=$downloads/$src_base.dsc
+
+# Debian's suites and mirror as this machine has them, for a private deb-src list:
+# the machine's own apt configuration stays as it is.
+deb_src_lines() {
+  local codename
+  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ -n "$codename" ] || { echo "windows Qt: no release codename in /etc/os-release" >&2; return 1; }
+  {
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+      awk '$1 == "deb" {
+             i = 2
+             if ($2 ~ /^\[/) { opts = ""; while ($i !~ /\]$/) { opts = opts " " $i; i++ }
+                               opts = opts " " $i; i++
+                               if (match(opts, /signed-by=[^] ]+/))
+                                 print "K", substr(opts, RSTART + 10, RLENGTH - 10) }
+             else print "K", "-"
+             uri = $i; suite = $(i + 1); comps = ""
+             for (j = i + 2; j <= NF; j++) comps = comps " " $j
+             print "L", uri, suite, comps
+           }'
+    for f in /etc/apt/sources.list.d/*.sources; do
+      [ -f "$f" ] || continue
+      # deb822: paragraphs of fields; comment lines and inline keys are skipped.
+      awk 'function flush() {
+             if (types ~ /(^| )deb( |$)/ && enabled != "no") {
+               n = split(uris, u, " "); m = split(suites, s, " ")
+               for (a = 1; a <= n; a++) for (b = 1; b <= m; b++) {
+                 print "K", (key == "" ? "-" : key); print "L", u[a], s[b], " " comps }
+             }
+             types = uris = suites = comps = key = enabled = "" }
+           /^#/ { next }
+           /^[ \t]*$/ { flush(); next }
+           /^[ \t]/ { next }
+           { field = tolower($1); sub(/:$/, "", field); $1 = ""; sub(/^ +/, "")
+             if (field == "types") types = $0
+             else if (field == "uris") uris = $0
+             else if (field == "suites") suites = $0
+             else if (field == "components") comps = $0
+             else if (field == "enabled") enabled = tolower($0)
+             else if (field == "signed-by" && $0 ~ /^\//) key = $0 }
+           END { flush() }' "$f"
+    done
+  } | awk -v c="$codename" '
+      $1 == "K" { key = $2; next }
+      $1 == "L" && ($3 == c || $3 == c "-updates" || $3 == c "-security") && $0 ~ / main( |$)/ {
+        opt = (key == "-" ? "" : "[signed-by=" key "] ")
+        line = "deb-src " opt $2 " " $3 " main"
+        if (!(line in seen)) { seen[line] = 1; print line }
+      }'
+}
+
+if [ ! -f "$dsc" ]; then
+  apt_dir=$(mktemp -d)
+  trap 'rm -rf "$apt_dir"' EXIT
+  deb_src_lines >"$apt_dir/sources.list"
+  if [ ! -s "$apt_dir/sources.list" ]; then
+    echo "windows Qt: found no Debian archive in the apt sources" >&2
+    exit 1
+  fi
+  echo "windows Qt: fetching the source of qt6-base $host_version from:"
+  sed 's/^/  /' "$apt_dir/sources.list"
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$downloads"
+  apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
+            -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
+            -o APT::Sandbox::User="$(id -un)")
+  apt-get "${apt_opts[@]}" -qq update
+  (cd "$downloads" && apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$host_version")
+  rm -rf "$apt_dir"
+  trap - EXIT
+fi
+
+echo "windows Qt: building Qt $qt_version for Windows into $prefix"
+rm -rf "$work" "$prefix"
+mkdir -p "$work" "$prefix"
+# Unpacking applies Debian's patches (security fixes among them), as for the host Qt.
+dpkg-source -x "$dsc" "$work/src" >"$work/unpack.log" 2>&1 ||
+  { cat "$work/unpack.log"; exit 1; }
+
+# The toolchain goes into the prefix: the installed qt.toolchain.cmake (and qt-cmake)
+# keep pointing at the file Qt was configured with.
+cp "$top/cmake/$toolchain_name" "$prefix/$toolchain_name"
+
+log=$work/build.log
+configure=(
+  -G Ninja -S "$work/src" -B "$work/build"
+  -DCMAKE_TOOLCHAIN_FILE="$prefix/$toolchain_name"
+  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_INSTALL_PREFIX="$prefix"
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DBUILD_SHARED_LIBS=ON
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  # Nothing from the host may leak into a Windows build.
+  -DFEATURE_pkg_config=OFF
+  # Bundled third-party code: the cross sysroot has none of these.
+  -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+  -DFEATURE_png=ON -DFEATURE_harfbuzz=ON
+  # The offscreen platform plugin (for the tests) draws text with FreeType.
+  -DFEATURE_freetype=ON
+  # Debian's tarball leaves out the Wintab headers.
+  -DFEATURE_tabletevent=OFF
+  # Not bundled and not in the sysroot: the host's would be picked up otherwise.
+  -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_vulkan=OFF
+  # Modules and plugins the program does not use.
+  -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DINPUT_opengl=no
+  -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  # Debian's patches allow this host-only tool when cross-compiling.
+  -DFEATURE_androiddeployqt=OFF
+)
+echo "windows Qt: configuring (log: $log)"
+if ! cmake "${configure[@]}" >"$log" 2>&1; then
+  tail -n 60 "$log"
+  echo "windows Qt: configure failed; the work tree stays in $work" >&2
+  exit 1
+fi
+
+# With the features above, everything left in the build is wanted; building all of it
+# lets cmake --install run as it is.
+jobs=${VEXORA_JOBS:-$(nproc)}
+echo "windows Qt: compiling with $jobs jobs"
+if ! nice -n 10 cmake --build "$work/build" --parallel "$jobs" >>"$log" 2>&1; then
+  grep -E -B2 -A12 'FAILED:|error:' "$log" | tail -n 80
+  echo "windows Qt: build failed; the work tree stays in $work (log: $log)" >&2
+  exit 1
+fi
+if ! cmake --install "$work/build" --strip >>"$log" 2>&1; then
+  tail -n 40 "$log"
+  echo "windows Qt: install failed; the work tree stays in $work" >&2
+  exit 1
+fi
+
+for f in "${key_files[@]}"; do
+  if [ ! -f "$prefix/$f" ]; then
+    echo "windows Qt: the install lacks $f; the work tree stays in $work" >&2
+    exit 1
+  fi
+done
+{
+  echo "Qt $qt_version for x86_64 Windows from Debian source qt6-base $host_version"
+  echo "compiler: $(x86_64-w64-mingw32-g++-posix --version | head -n 1)"
+  printf 'configured with:'
+  printf ' %q' "${configure[@]}"
+  echo
+} >"$stamp"
+rm -rf "$work"
+
+elapsed=$((SECONDS - start))
+printf 'windows Qt: built and installed in %dm%02ds\n' $((elapsed / 60)) $((elapsed % 60))
+echo "$prefix"
