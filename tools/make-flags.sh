@@ -1,24 +1,113 @@
 #!/usr/bin/env bash
-# Writes the country list and renders the flag pictures into data/:
-#   data/northamerica.txt        the ten countries, one a line
-#   data/Flags2/<name>2.bmp      large flags, fitted into 225 x 120
-#   data/Flags6/<name>.bmp       small flags, fitted into 177 x 105
+# Writes the country lists and renders the flag pictures into data/, one data
+# set per language (English at the top of data/, the others in data/<code>/):
+#   data/[<code>/]northamerica.txt      the ten countries, one a line, in
+#                                        that language's alphabetical order
+#   data/[<code>/]Flags2/<name>2.bmp    large flags, fitted into 225 x 120
+#   data/[<code>/]Flags6/<name>.bmp     small flags, fitted into 177 x 105
 # The drawings come from the npm package svg-country-flags 1.2.10 (public
 # domain, see data/CREDITS.md). The pictures are committed, so building the
 # program never needs npm; rerun this only to redraw them. Safe to rerun.
+#
+#   tools/make-flags.sh               fetch the drawings, render everything
+#   tools/make-flags.sh --names-only  keep the committed English pictures and
+#                                     only rewrite the lists and the other
+#                                     languages' copies (no npm, no renderer)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 data=$here/data
+
+names_only=0
+case "${1-}" in
+  '') ;;
+  --names-only) names_only=1 ;;
+  *) echo "usage: $0 [--names-only]" >&2; exit 2 ;;
+esac
 
 pkg='svg-country-flags'
 ver=1.2.10
 # Checksum of the registry tarball, so a changed package cannot slip in.
 tgz_sha256=2576650b4568c8ee1a2a6ddaa45c0246be16735f229bb40b1a0a6f40424e5213
 
-# Country name -> ISO 3166 alpha-2 code, in the order of the list file.
-names=(Belize Canada "Costa Rica" "El Salvador" Guatemala Honduras Mexico Nicaragua Panama "United States")
-codes=(bz ca cr sv gt hn mx ni pa us)
+# ISO 3166 alpha-2 code | English | Spanish | French name of each country.
+# The names are also the picture file names, so they are written exactly as
+# the program shows them (UTF-8, precomposed accents).
+table=(
+  'bz|Belize|Belice|Belize'
+  'ca|Canada|Canadá|Canada'
+  'cr|Costa Rica|Costa Rica|Costa Rica'
+  'sv|El Salvador|El Salvador|Salvador'
+  'gt|Guatemala|Guatemala|Guatemala'
+  'hn|Honduras|Honduras|Honduras'
+  'mx|Mexico|México|Mexique'
+  'ni|Nicaragua|Nicaragua|Nicaragua'
+  'pa|Panama|Panamá|Panama'
+  'us|United States|Estados Unidos|États-Unis'
+)
+# Language code -> column of the table; English stays at the top of data/.
+langs=(en es fr)
+declare -A column=([en]=2 [es]=3 [fr]=4)
+folder() { if [ "$1" = en ]; then echo "$data"; else echo "$data/$1"; fi; }
+
+# Sort key of a name: accents do not count at the first level in Spanish or
+# French (États sorts as Etats). Done by hand rather than with a collation
+# locale, which many machines lack. Ñ is left alone: Spanish ranks it as its
+# own letter after N.
+sort_key() {
+  local s=$1 from to i
+  from=(Á À Â Ä É È Ê Ë Í Î Ï Ó Ô Ö Ú Ù Û Ü Ç á à â ä é è ê ë í î ï ó ô ö ú ù û ü ç)
+  to=(A A A A E E E E I I I O O O U U U U C a a a a e e e e i i i o o o u u u u c)
+  for i in "${!from[@]}"; do s=${s//"${from[$i]}"/"${to[$i]}"}; done
+  printf '%s' "$s"
+}
+
+# Prints "code<TAB>name" for one language, sorted by that language's order.
+country_rows() {
+  local row code name
+  for row in "${table[@]}"; do
+    code=${row%%|*}
+    name=$(cut -d'|' -f"${column[$1]}" <<<"$row")
+    printf '%s\t%s\t%s\n' "$(sort_key "$name")" "$code" "$name"
+  done | LC_ALL=C sort -t$'\t' -k1,1 | cut -f2-
+}
+
+# English name of a code: the rendered pictures are named by it.
+english_name() {
+  local row
+  for row in "${table[@]}"; do
+    [ "${row%%|*}" = "$1" ] && { cut -d'|' -f2 <<<"$row"; return; }
+  done
+  return 1
+}
+
+# Writes a language's list and, for a language other than English, copies
+# the English pictures under its names (the drawings are the same).
+write_language() {
+  local lang=$1 dir code name en
+  dir=$(folder "$lang")
+  mkdir -p "$dir/Flags2" "$dir/Flags6"
+  if [ "$lang" != en ]; then
+    # A renamed country must not leave its old picture behind.
+    rm -f "$dir/Flags2/"*.bmp "$dir/Flags6/"*.bmp
+  fi
+  country_rows "$lang" | cut -f2 >"$dir/northamerica.txt.tmp"
+  mv -f "$dir/northamerica.txt.tmp" "$dir/northamerica.txt"
+  [ "$lang" != en ] || return 0
+  while IFS=$'\t' read -r code name; do
+    en=$(english_name "$code")
+    for f in "Flags2/${en}2.bmp|Flags2/${name}2.bmp" "Flags6/${en}.bmp|Flags6/${name}.bmp"; do
+      [ -f "$data/${f%%|*}" ] || { echo "$data/${f%%|*}: missing; run without --names-only" >&2; exit 1; }
+      cp -f "$data/${f%%|*}" "$dir/${f#*|}"
+    done
+  done < <(country_rows "$lang")
+  echo "$lang: $(paste -sd, "$dir/northamerica.txt" | sed 's/,/, /g')"
+}
+
+if [ "$names_only" = 1 ]; then
+  for lang in "${langs[@]}"; do write_language "$lang"; done
+  exit 0
+fi
 
 # --- tools -------------------------------------------------------------------
 sudo_=()
@@ -94,11 +183,11 @@ render() {
 
 # --- output ------------------------------------------------------------------
 mkdir -p "$data/Flags2" "$data/Flags6"
-printf '%s\n' "${names[@]}" >"$data/northamerica.txt"
 
-for i in "${!names[@]}"; do
-  name=${names[$i]}
-  svg=$svgdir/${codes[$i]}.svg
+for row in "${table[@]}"; do
+  code=${row%%|*}
+  name=$(cut -d'|' -f2 <<<"$row")
+  svg=$svgdir/$code.svg
   size=$(svg_size "$svg")
   [ -n "$size" ] || { echo "$svg: no viewBox" >&2; exit 1; }
   read -r sw sh <<<"$size"
@@ -106,5 +195,7 @@ for i in "${!names[@]}"; do
   render "$svg" "$w" "$h" "$data/Flags2/${name}2.bmp"
   read -r w h <<<"$(fit "$sw" "$sh" 177 105)"
   render "$svg" "$w" "$h" "$data/Flags6/${name}.bmp"
-  echo "$name: ${codes[$i]}.svg ($sw x $sh)"
+  echo "$name: $code.svg ($sw x $sh)"
 done
+
+for lang in "${langs[@]}"; do write_language "$lang"; done
