@@ -40,3 +40,6 @@ for size in 16 32 48 64 128 256; do
     -fill white -draw 'polygon 70,76 130,64 190,82 212,76 212,106 190,112 130,94 70,106' \
     -resize ${size}x${size} "PNG32:$out/vexora-$size.png"
 done
+
+# The Windows icon (program file, Start menu, installer): the same drawings in one file.
+convert "$out"/vexora-{16,32,48,256}.png "$out/vexora.ico"

@@ -87,8 +87,10 @@ deb_src_lines() {
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
   [ -n "$codename" ] || { echo "windows Qt: no release codename in /etc/os-release" >&2; return 1; }
   {
-    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
-      awk '$1 == "deb" {
+    local f
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+      [ ! -f "$f" ] || cat "$f"
+    done | awk '$1 == "deb" {
              i = 2
              if ($2 ~ /^\[/) { opts = ""; while ($i !~ /\]$/) { opts = opts " " $i; i++ }
                                opts = opts " " $i; i++

@@ -1,0 +1,153 @@
+// The Windows-only features end to end, through the real registry and the real shell:
+// About's System Info finds its tool by the registry values and starts it, or says it is
+// unavailable; the link label opens its address through ShellExecute. The values are
+// written into the registry by the test itself and removed again, so it runs only where
+// that is harmless: under wine, in a throwaway prefix (VEXORA_WINE_TEST=1).
+#include "app/MDIForm1.h"
+#include "info/Maker.h"
+#include "testsupport.h"
+#include "ui/ChildWindow.h"
+#include "ui/LinkLabel.h"
+#include "ui/WindowManager.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <windows.h>
+
+namespace {
+
+const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+const char *const kPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+const char *const kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
+const char *const kHttpsKey = "SOFTWARE\\Classes\\https\\shell\\open\\command";
+
+bool setValue(const char *key, const char *name, const QString &text) {
+    HKEY opened = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key, 0, nullptr, 0, KEY_WRITE, nullptr, &opened,
+                        nullptr) != ERROR_SUCCESS)
+        return false;
+    const QByteArray bytes = text.toLocal8Bit();
+    const LONG result =
+        RegSetValueExA(opened, name, 0, REG_SZ, reinterpret_cast<const BYTE *>(bytes.constData()),
+                       static_cast<DWORD>(bytes.size() + 1));
+    RegCloseKey(opened);
+    return result == ERROR_SUCCESS;
+}
+
+void removeKey(const char *key) {
+    RegDeleteTreeA(HKEY_LOCAL_MACHINE, key);
+}
+
+// A copy of the probe program at `path`, in a folder made for it.
+bool placeProbe(const QString &path) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    return QFile::copy(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/sysinfo_probe.exe"), path);
+}
+
+QString ranLine(const QString &probe) {
+    QFile file(QFileInfo(probe).absolutePath() + QStringLiteral("/ran.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(file.readAll()).trimmed()
+                                          : QString();
+}
+
+} // namespace
+
+class tst_windows : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void sysInfo_data();
+    void sysInfo();
+    void linkGoesThroughTheShell();
+
+private:
+    QTemporaryDir folder_;
+};
+
+void tst_windows::initTestCase() {
+    if (qgetenv("VEXORA_WINE_TEST") != "1")
+        QSKIP("writes into the machine's registry; runs only under wine (VEXORA_WINE_TEST=1)");
+    QVERIFY(folder_.isValid());
+}
+
+void tst_windows::cleanup() {
+    removeKey(kPathKey);
+    removeKey(kLocationKey);
+    removeKey("SOFTWARE\\Classes\\https\\shell\\open");
+}
+
+void tst_windows::sysInfo_data() {
+    QTest::addColumn<QString>("pathValue");     // PATH under the MSINFO key; empty: none
+    QTest::addColumn<QString>("locationValue"); // MSINFO under the location key; empty: none
+    QTest::addColumn<QString>("probe");         // where the probe is put; empty: nowhere
+    QTest::addColumn<bool>("starts");
+
+    const QString blanks =
+        QDir::toNativeSeparators(folder_.path()) + QStringLiteral("\\Shared Tools\\Sys Info");
+    const QString probe = blanks + QStringLiteral("\\MSINFO32.EXE");
+    QTest::newRow("path value, folder with blanks") << probe << QString() << probe << true;
+    QTest::newRow("location value, folder with blanks") << QString() << blanks << probe << true;
+    QTest::newRow("both keys missing") << QString() << QString() << QString() << false;
+    QTest::newRow("location value, no tool there") << QString() << blanks << QString() << false;
+}
+
+void tst_windows::sysInfo() {
+    QFETCH(QString, pathValue);
+    QFETCH(QString, locationValue);
+    QFETCH(QString, probe);
+    QFETCH(bool, starts);
+    QFile::remove(QFileInfo(probe).absolutePath() + QStringLiteral("/ran.txt"));
+    if (!probe.isEmpty())
+        QVERIFY(placeProbe(QDir::fromNativeSeparators(probe)));
+    else
+        QFile::remove(QDir::fromNativeSeparators(
+            folder_.path() + QStringLiteral("/Shared Tools/Sys Info/MSINFO32.EXE")));
+    if (!pathValue.isEmpty())
+        QVERIFY(setValue(kPathKey, "PATH", pathValue));
+    if (!locationValue.isEmpty())
+        QVERIFY(setValue(kLocationKey, "MSINFO", locationValue));
+
+    MDIForm1 frame;
+    frame.show();
+    frame.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    ui::ChildWindow *about = frame.windows().find(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    auto *button = about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
+    const QStringList messages = testsupport::answerMessageBoxes([button] { button->click(); });
+    if (starts) {
+        QCOMPARE(messages, QStringList());
+        QTRY_COMPARE_WITH_TIMEOUT(ranLine(QDir::fromNativeSeparators(probe)), QStringLiteral("ran"),
+                                  20000);
+    } else {
+        QCOMPARE(messages, QStringList{kUnavailable});
+    }
+}
+
+void tst_windows::linkGoesThroughTheShell() {
+    // The shell opens https addresses with the command registered for them; here, the
+    // probe, which writes down the address it was given.
+    const QString probe = folder_.path() + QStringLiteral("/Browser/browser.exe");
+    QVERIFY(placeProbe(probe));
+    QVERIFY(setValue(kHttpsKey, nullptr,
+                     QStringLiteral("\"%1\" \"%2\"")
+                         .arg(QDir::toNativeSeparators(probe), QStringLiteral("%1"))));
+
+    MDIForm1 frame;
+    frame.show();
+    frame.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    ui::ChildWindow *about = frame.windows().find(QStringLiteral("frmAbout"));
+    QVERIFY(about);
+    QTest::mouseClick(about->findChild<ui::LinkLabel *>(QStringLiteral("lblLink")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ranLine(probe), QStringLiteral("ran ") + maker::homePage(), 20000);
+}
+
+QTEST_MAIN(tst_windows)
+#include "tst_windows.moc"
