@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,6 +21,7 @@
 
 #include <cmath>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -191,7 +191,6 @@ public:
     QImage contentWithoutButtons() {
         QImage image = window()->grab().toImage();
         QPainter painter(&image);
-        painter.scale(1.0 / image.devicePixelRatio(), 1.0 / image.devicePixelRatio());
         for (QPushButton *b : window()->findChildren<QPushButton *>())
             painter.fillRect(QRect(b->mapTo(window(), QPoint(0, 0)), b->size()), Qt::magenta);
         return image;
