@@ -55,6 +55,11 @@ bool noWindowShown() {
                         [](const QWidget *w) { return w->isVisible(); });
 }
 
+void hideSystemInformationTools() {
+    static const QTemporaryDir emptyFolder;
+    qputenv("PATH", QFile::encodeName(emptyFolder.path()));
+}
+
 std::unique_ptr<QTemporaryDir> copyOfData() {
     auto dir = std::make_unique<QTemporaryDir>();
     const QString source = QStringLiteral(VEXORA_SOURCE_DATA_DIR);

@@ -34,6 +34,11 @@ QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action,
 // True when no top-level window is left on screen: a test's windows are all gone.
 bool noWindowShown();
 
+// Points PATH at an empty folder for the rest of the test program: About's System Info
+// then finds no program to start, as on a desktop without a system-information tool,
+// whatever the machine running the tests has installed.
+void hideSystemInformationTools();
+
 // A copy of the real data files (country list and both flag folders) in a fresh
 // temporary folder that a test may change freely.
 std::unique_ptr<QTemporaryDir> copyOfData();

@@ -155,6 +155,7 @@ private:
 };
 
 void tst_accessibility::init() {
+    testsupport::hideSystemInformationTools();
     data_ = testsupport::copyOfData();
     frame_ = std::make_unique<MDIForm1>(std::make_unique<Module1>(data_->path()));
     frame_->resize(1280, 960);

@@ -1,5 +1,6 @@
 // The About and Help windows: their texts, the link labels, OK by key, and the
-// system-information launcher over a fake registry and a fake launcher.
+// system-information launcher: over a fake registry and a fake launcher, and over the
+// real PATH and launcher with fake programs and a real one.
 #include "app/MDIForm1.h"
 #include "info/Maker.h"
 #include "info/frmAbout.h"
@@ -12,6 +13,8 @@
 #include "ui/Twips.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
@@ -20,14 +23,21 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#ifdef Q_OS_LINUX
+#include <signal.h>
+#endif
 
 namespace {
 
 const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 const QString kPathKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
+const QString kFakeBin = QStringLiteral("/usr/bin/");
 
 struct StoredValue {
     std::uint32_t type = info::kRegSz;
@@ -67,14 +77,82 @@ public:
     explicit FakeLauncher(const QSet<QString> &files)
         : files_(files) {}
     QStringList started;
-    bool start(const QString &path) override {
-        started.append(path);
-        return files_.contains(path);
+    QList<QStringList> arguments;
+    std::optional<qint64> start(const QString &program, const QStringList &args) override {
+        started.append(program);
+        arguments.append(args);
+        return files_.contains(program) ? std::optional<qint64>(4242) : std::nullopt;
     }
 
 private:
     const QSet<QString> &files_;
 };
+
+// The system's launcher, with what it started written down.
+class RecordingLauncher : public info::Launcher {
+public:
+    QStringList started;
+    QList<qint64> pids;
+    std::optional<qint64> start(const QString &program, const QStringList &args) override {
+        started.append(program);
+        const std::optional<qint64> pid = info::systemLauncher().start(program, args);
+        if (pid)
+            pids.append(*pid);
+        return pid;
+    }
+};
+
+// Sets an environment variable for as long as it lives.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : name_(name)
+        , had_(qEnvironmentVariableIsSet(name))
+        , old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() {
+        if (had_)
+            qputenv(name_, old_);
+        else
+            qunsetenv(name_);
+    }
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *name_;
+    bool had_;
+    QByteArray old_;
+};
+
+#ifdef Q_OS_UNIX
+// A program named `name` in `folder` that writes how it was started, its name and then
+// its arguments one a line, into folder/started.txt. A broken one names an interpreter
+// that does not exist, so that it cannot be started.
+void writeProgram(const QString &folder, const QString &name, bool broken) {
+    const QByteArray record = QDir(folder).filePath(QStringLiteral("started.txt")).toLocal8Bit();
+    QByteArray script = broken ? "#!/nonexistent/interpreter\n" : "#!/bin/sh\n";
+    // Written aside and moved into place, so the test never reads half a record.
+    script += "printf '%s\\n' \"${0##*/}\" \"$@\" > '" + record + ".part' && /bin/mv '" + record +
+              ".part' '" + record + "'\n";
+    const QString path = QDir(folder).filePath(name);
+    testsupport::writeFile(path, script);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+#endif
+
+#ifdef Q_OS_LINUX
+// Whether `pid` is a running HardInfo; a process that has ended, or one that took the
+// number over since, is not.
+bool hardInfoRunning(qint64 pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = stat.readAll();
+    return fields.contains("(hardinfo) ") && !fields.contains(") Z ");
+}
+#endif
 
 class FakeOpener : public ui::DesktopOpener {
 public:
@@ -144,14 +222,17 @@ private slots:
 
     void sysInfo_data();
     void sysInfo();
-    void sysInfoWithoutRegistry();
+    void desktopTools_data();
+    void desktopTools();
+    void realDesktopTool();
 
     void helpWindow();
     void helpLinkAndExit();
 
 private:
-    // Frame with the About and Help windows made over the fakes.
+    // Frame with the About and Help windows made over the fakes, or over `services`.
     std::unique_ptr<MDIForm1> makeFrame();
+    std::unique_ptr<MDIForm1> makeFrame(const info::SysInfoServices &services);
     ui::ChildWindow *openAbout(MDIForm1 &frame);
 
     FakeRegistry registry_;
@@ -173,14 +254,22 @@ void tst_info::cleanup() {
 }
 
 std::unique_ptr<MDIForm1> tst_info::makeFrame() {
+    return makeFrame({.registry = &registry_,
+                      .launcher = launcher_.get(),
+                      .fileExists = [this](const QString &path) { return files_.contains(path); },
+                      // The fake PATH is one folder of the fake disk.
+                      .findProgram =
+                          [this](const QString &name) {
+                              const QString path = kFakeBin + name;
+                              return files_.contains(path) ? path : QString();
+                          },
+                      .currentDesktops = [] { return QStringList(); }});
+}
+
+std::unique_ptr<MDIForm1> tst_info::makeFrame(const info::SysInfoServices &services) {
     auto frame = std::make_unique<MDIForm1>();
-    frame->windows().registerWindow(QStringLiteral("frmAbout"), [this] {
-        return new frmAbout(
-            {.registry = &registry_,
-             .launcher = launcher_.get(),
-             .fileExists = [this](const QString &path) { return files_.contains(path); }},
-            opener_);
-    });
+    frame->windows().registerWindow(QStringLiteral("frmAbout"),
+                                    [this, services] { return new frmAbout(services, opener_); });
     frame->windows().registerWindow(QStringLiteral("frmHelp1"),
                                     [this] { return new frmHelp1(opener_); });
     frame->resize(1024, 768);
@@ -333,10 +422,14 @@ void tst_info::sysInfo_data() {
     const StoredValue pathValue{info::kRegSz, text(toolBytes)};
     const StoredValue folderValue{info::kRegSz, text("C:\\Tools\\MSINFO")};
     const QString folderTool = QStringLiteral("C:\\Tools\\MSINFO\\MSINFO32.EXE");
+
+    const QString desktopTool = kFakeBin + QStringLiteral("hardinfo");
     const std::optional<StoredValue> none;
 
+    // A tool the registry names comes before the desktop's own.
     QTest::newRow("PATH present") << std::optional(pathValue) << std::optional(folderValue)
-                                  << QStringList{tool} << QStringList{tool} << 1 << false;
+                                  << QStringList{tool, desktopTool} << QStringList{tool} << 1
+                                  << false;
     QTest::newRow("PATH present, its file missing")
         << std::optional(pathValue) << none << QStringList{} << QStringList{tool} << 1 << true;
     QTest::newRow("PATH cut at its first zero byte")
@@ -346,8 +439,12 @@ void tst_info::sysInfo_data() {
         << none << std::optional(folderValue) << QStringList{folderTool} << QStringList{folderTool}
         << 2 << false;
     QTest::newRow("no PATH, MSINFO folder without the tool")
-        << none << std::optional(folderValue) << QStringList{} << QStringList{} << 2 << true;
-    QTest::newRow("neither value")
+        << none << std::optional(folderValue) << QStringList{desktopTool} << QStringList{} << 2
+        << true;
+    // What every desktop but Windows gives.
+    QTest::newRow("neither value, a desktop tool on PATH")
+        << none << none << QStringList{desktopTool} << QStringList{desktopTool} << 2 << false;
+    QTest::newRow("neither value, no desktop tool")
         << none << none << QStringList{folderTool} << QStringList{} << 2 << true;
 
     // The buffer holds 1024 bytes: a text of 1023 characters and its zero byte fits.
@@ -398,6 +495,7 @@ void tst_info::sysInfo() {
         testsupport::inspectMessageBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); });
 
     QCOMPARE(launcher_->started, started);
+    QCOMPARE(launcher_->arguments, QList<QStringList>(started.size()));
     if (message) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, kUnavailable);
@@ -422,11 +520,52 @@ void tst_info::sysInfo() {
     QVERIFY(frame->windows().find(QStringLiteral("frmAbout"))); // the window stays open
 }
 
-void tst_info::sysInfoWithoutRegistry() {
-#ifdef _WIN32
-    QSKIP("Windows has a registry and may have the tool");
+void tst_info::desktopTools_data() {
+    QTest::addColumn<QStringList>("programs"); // on PATH; the first is broken when asked
+    QTest::addColumn<bool>("broken");
+    QTest::addColumn<QByteArray>("desktop");  // XDG_CURRENT_DESKTOP
+    QTest::addColumn<QStringList>("started"); // the program's name and arguments
+    const QString kinfocenter = QStringLiteral("kinfocenter");
+    const QString gnome = QStringLiteral("gnome-control-center");
+    const QString xfce = QStringLiteral("xfce4-about");
+    const QString hardinfo = QStringLiteral("hardinfo");
+    const QStringList gnomeAbout{gnome, QStringLiteral("info-overview")};
+
+    QTest::newRow("none found") << QStringList{} << false << QByteArray() << QStringList{};
+    QTest::newRow("HardInfo") << QStringList{hardinfo} << false << QByteArray()
+                              << QStringList{hardinfo};
+    QTest::newRow("GNOME opens at its About panel")
+        << QStringList{gnome} << false << QByteArray("GNOME") << gnomeAbout;
+    QTest::newRow("the list's order") << QStringList{hardinfo, xfce, kinfocenter} << false
+                                      << QByteArray() << QStringList{kinfocenter};
+    QTest::newRow("the running desktop's own first")
+        << QStringList{kinfocenter, gnome, hardinfo} << false << QByteArray("ubuntu:GNOME")
+        << gnomeAbout;
+    QTest::newRow("Xfce's own") << QStringList{kinfocenter, xfce} << false << QByteArray("XFCE")
+                                << QStringList{xfce};
+    QTest::newRow("another desktop keeps the list's order")
+        << QStringList{xfce, hardinfo} << false << QByteArray("LXQt") << QStringList{xfce};
+    QTest::newRow("found but cannot start")
+        << QStringList{hardinfo} << true << QByteArray() << QStringList{};
+}
+
+// The frame's own About window on a desktop without a registry: the program is looked
+// up on the real PATH and started for real, here among fake programs.
+void tst_info::desktopTools() {
+#ifndef Q_OS_UNIX
+    QSKIP("the fake programs are shell scripts");
 #else
-    // The frame's own About window, over this desktop's services: there is no registry.
+    QFETCH(QStringList, programs);
+    QFETCH(bool, broken);
+    QFETCH(QByteArray, desktop);
+    QFETCH(QStringList, started);
+
+    QTemporaryDir bin;
+    for (qsizetype i = 0; i < programs.size(); ++i)
+        writeProgram(bin.path(), programs[i], broken && i == 0);
+    const ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
+    const ScopedEnvironment session("XDG_CURRENT_DESKTOP", desktop);
+
     MDIForm1 frame;
     frame.show();
     ui::ChildWindow *about = openAbout(frame);
@@ -434,7 +573,57 @@ void tst_info::sysInfoWithoutRegistry() {
         QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo")),
                           Qt::LeftButton);
     });
-    QCOMPARE(boxes, QStringList{kUnavailable});
+
+    const QString record = bin.filePath(QStringLiteral("started.txt"));
+    if (started.isEmpty()) {
+        QCOMPARE(boxes, QStringList{kUnavailable});
+        QVERIFY(!QFile::exists(record));
+        return;
+    }
+    QVERIFY(boxes.isEmpty());
+    // The program runs on its own; it writes its record when it gets to it.
+    QTRY_VERIFY(QFile::exists(record));
+    QFile file(record);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QCOMPARE(QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             started);
+#endif
+}
+
+// A real one from the distribution: HardInfo, which CI installs for this test.
+void tst_info::realDesktopTool() {
+#ifndef Q_OS_LINUX
+    QSKIP("HardInfo is a Linux program");
+#else
+    const QString hardinfo = QStandardPaths::findExecutable(QStringLiteral("hardinfo"));
+    if (hardinfo.isEmpty())
+        QSKIP("HardInfo is not installed (apt-get install hardinfo); CI installs it");
+    // Alone on PATH, so that no other desktop's tool on this machine comes first.
+    QTemporaryDir bin;
+    const QString link = bin.filePath(QStringLiteral("hardinfo"));
+    QVERIFY(QFile::link(hardinfo, link));
+    const ScopedEnvironment path("PATH", QFile::encodeName(bin.path()));
+    const ScopedEnvironment session("XDG_CURRENT_DESKTOP", QByteArray());
+
+    RecordingLauncher launcher;
+    info::SysInfoServices services = info::systemSysInfoServices();
+    services.registry = &registry_;
+    services.launcher = &launcher;
+    auto frame = makeFrame(services);
+    ui::ChildWindow *about = openAbout(*frame);
+    const QStringList boxes = testsupport::answerMessageBoxes([&] {
+        QTest::mouseClick(about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo")),
+                          Qt::LeftButton);
+    });
+
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(launcher.started, QStringList{link});
+    QCOMPARE(launcher.pids.size(), 1);
+    // Without a display it ends by itself; on a desktop it would stay open after the test.
+    const qint64 pid = launcher.pids.first();
+    if (hardInfoRunning(pid))
+        ::kill(pid_t(pid), SIGKILL);
+    QTRY_VERIFY(!hardInfoRunning(pid));
 #endif
 }
 

@@ -369,7 +369,10 @@ private:
 class tst_soak : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { nextHandler = qInstallMessageHandler(dropSizeHintNotes); }
+    void initTestCase() {
+        nextHandler = qInstallMessageHandler(dropSizeHintNotes);
+        testsupport::hideSystemInformationTools();
+    }
     void randomWalk();
 };
 

@@ -26,7 +26,8 @@ private slots:
     void twips();
     void colours_data();
     void colours();
-    void systemColourComesFromPalette();
+    void systemColours_data();
+    void systemColours();
     void messageBox();
     void optionGroupsPerContainer();
     void deselectFromCodeRunsNoHandler();
@@ -75,11 +76,34 @@ void tst_ui::colours() {
     QCOMPARE(ui::vbColor(value), colour);
 }
 
-void tst_ui::systemColourComesFromPalette() {
-    const QPalette pal = QApplication::palette();
-    QCOMPARE(ui::vbColor(0x80000008), pal.color(QPalette::Text));
-    QCOMPARE(ui::vbColor(0x80000009), pal.color(QPalette::Base));
-    QCOMPARE(ui::vbColor(0x8000000C), pal.color(QPalette::Dark));
+void tst_ui::systemColours_data() {
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<QColor>("light");    // its value on a light desktop
+    QTest::addColumn<int>("desktopRole"); // the application palette's role that gives it
+    QTest::newRow("window text") << 0x80000008u << QColor(Qt::black) << int(QPalette::Text);
+    QTest::newRow("window background of a link")
+        << 0x80000009u << QColor(Qt::white) << int(QPalette::Base);
+    QTest::newRow("area behind the child windows")
+        << 0x8000000Cu << QColor(0xAB, 0xAB, 0xAB) << int(QPalette::Dark);
+    QTest::newRow("button face") << 0x8000000Fu << QColor(0xF0, 0xF0, 0xF0)
+                                 << int(QPalette::Button);
+}
+
+// A system colour keeps its light-desktop value whatever the desktop's scheme; asked
+// for as the desktop has it, it follows the application palette.
+void tst_ui::systemColours() {
+    QFETCH(uint, value);
+    QFETCH(QColor, light);
+    QFETCH(int, desktopRole);
+    const QPalette original = QApplication::palette();
+    const QPalette dark(QColor(0x42, 0x42, 0x45), QColor(0x22, 0x20, 0x20));
+    for (const QPalette &desktop : {original, dark}) {
+        QApplication::setPalette(desktop);
+        QCOMPARE(ui::vbColor(value), light);
+        QCOMPARE(ui::vbColor(value, ui::SystemColors::Desktop),
+                 desktop.color(QPalette::ColorRole(desktopRole)));
+    }
+    QApplication::setPalette(original);
 }
 
 void tst_ui::messageBox() {

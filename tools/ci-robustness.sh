@@ -13,7 +13,7 @@ supp=$top/tools/sanitizers/lsan.supp
 logs=$(mktemp -d)
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev fonts-liberation clang
-          libclang-rt-14-dev)
+          libclang-rt-14-dev hardinfo)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -9,6 +9,8 @@ build=${VEXORA_BUILD_DIR:-$top/build}
 
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-liberation xvfb xauth clang-format)
+# About's System Info is tested once with a real system-information program.
+[ "$mode" = test ] && packages+=(hardinfo)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,16 +4,32 @@
 #   tools/screenshot.sh out.png [build-dir] [steps...]
 # VEXORA_SCREEN sets the virtual screen (default 1280x1024x24); for a high-DPI look:
 #   VEXORA_SCREEN=2560x2048x24 QT_SCALE_FACTOR=2 tools/screenshot.sh out.png build ...
+# VEXORA_SCHEME names one of qt6ct's colour schemes (/usr/share/qt6ct/colors), for the
+# look on a desktop with that scheme; a dark one:
+#   VEXORA_SCHEME=darker tools/screenshot.sh out.png build ...
 set -euo pipefail
 out=$(realpath -m "$1")
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
 shift $(( $# >= 2 ? 2 : 1 ))
 keys=("$@")
-for p in xvfb xauth openbox xdotool imagemagick; do
+packages=(xvfb xauth openbox xdotool imagemagick)
+[ -n "${VEXORA_SCHEME:-}" ] && packages+=(qt6ct)
+for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || {
     sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get install -y -qq --no-install-recommends "$p" >/dev/null; }
 done
+if [ -n "${VEXORA_SCHEME:-}" ]; then
+  scheme=/usr/share/qt6ct/colors/$VEXORA_SCHEME.conf
+  [ -f "$scheme" ] || { echo "no colour scheme $scheme" >&2; exit 1; }
+  # A configuration of its own, so that the user's qt6ct settings stay as they are.
+  config=$(mktemp -d)
+  trap 'rm -rf "$config"' EXIT
+  mkdir -p "$config/qt6ct"
+  printf '[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n' "$scheme" \
+    >"$config/qt6ct/qt6ct.conf"
+  export XDG_CONFIG_HOME=$config QT_QPA_PLATFORMTHEME=qt6ct
+fi
 export OUT=$out BUILD=$build KEYS="${keys[*]:-}"
 xvfb-run -a -s "-screen 0 ${VEXORA_SCREEN:-1280x1024x24}" bash -c '
   openbox >/dev/null 2>&1 &

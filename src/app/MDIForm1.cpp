@@ -6,7 +6,6 @@
 #include "exercises/Form3.h"
 #include "info/frmAbout.h"
 #include "info/frmHelp1.h"
-#include "ui/Colors.h"
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
@@ -38,7 +37,6 @@ MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
 
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MDIClient"));
-    area_->setBackground(ui::vbColor(0x8000000C));
     setCentralWidget(area_);
 
     addMenuItem(QStringLiteral("mnuHelp1"), QStringLiteral("Help"), QStringLiteral("frmHelp1"));
@@ -52,6 +50,7 @@ MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
     menu_.append(exit);
 
     windows_ = std::make_unique<ui::WindowManager>(this, area_, menu_);
+    windows_->setAreaBackground(0x8000000C);
     registerWindows();
     windows_->updateMenuBar();
 

@@ -18,9 +18,7 @@ frmWelcome::frmWelcome()
                    .userClosable = false,
                    .fixedBorder = false,
                    .background = kBackground}) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, ui::vbColor(kText));
-    setPalette(pal);
+    ui::setColors(this, kText, std::nullopt);
 
     auto *title = ui::makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Vexora"), 1440, 840,
                                 11535, 1215);

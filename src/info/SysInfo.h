@@ -2,25 +2,42 @@
 
 #include "info/Registry.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace info {
 
-// Starts another program by its path, with a normal window that takes the focus.
+// Starts another program with a normal window that takes the focus: directly, with no
+// shell between, its arguments passed as they are.
 class Launcher {
 public:
     virtual ~Launcher() = default;
-    // False when the program could not be started.
-    virtual bool start(const QString &path) = 0;
+    // The started program's process id; nothing when it could not be started.
+    virtual std::optional<qint64> start(const QString &program, const QStringList &arguments) = 0;
 };
 
-// The real one: the path is started as it is, with no arguments.
+// The real one.
 Launcher &systemLauncher();
 
 // Whether `path` names a normal file; a folder does not count.
 bool normalFileExists(const QString &path);
+
+// A desktop's own system-information program and the arguments that open its overview.
+struct DesktopTool {
+    QString desktop; // as XDG_CURRENT_DESKTOP names the desktop; empty for any desktop
+    QString program;
+    QStringList arguments;
+};
+
+// Where the registry names no tool (every desktop but Windows), these are looked for on
+// PATH, in this order: KDE's Info Center, GNOME's Settings at its About panel (called
+// "info-overview" in GNOME 43, Debian 12), Xfce's About, and HardInfo, which belongs to
+// no desktop.
+const QList<DesktopTool> &desktopTools();
 
 // What the About window's System Info button works with: the system's in the program
 // (the frame hands them in), the tests' own in the tests.
@@ -28,9 +45,18 @@ struct SysInfoServices {
     Registry *registry = nullptr;
     Launcher *launcher = nullptr;
     std::function<bool(const QString &)> fileExists;
+    // The full path of a program found on PATH; empty when there is none.
+    std::function<QString(const QString &)> findProgram;
+    // The desktops the session runs, as XDG_CURRENT_DESKTOP lists them.
+    std::function<QStringList()> currentDesktops;
 };
 
-// The registry, program starter and file system of the machine the program runs on.
+// The first of desktopTools() found on PATH, those of the running desktop before the
+// others, with its program as a full path; nothing when none is found.
+std::optional<DesktopTool> findDesktopTool(const SysInfoServices &services);
+
+// The registry, program starter, file system, PATH and session of the machine the
+// program runs on.
 SysInfoServices systemSysInfoServices();
 
 } // namespace info

@@ -163,15 +163,24 @@ void frmAbout::StartSysInfo() {
             found = GetKeyValue(info::kHKeyLocalMachine,
                                 QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
                                 QStringLiteral("MSINFO"), SysInfoPath);
+            // The registry names no tool, as on every desktop but Windows: the desktop's
+            // own, where it has one.
+            if (found == KeyLookup::False)
+                return StartDesktopTool();
             if (found != KeyLookup::True || !services_.fileExists(SysInfoPath + kToolFile))
                 return false;
             SysInfoPath += kToolFile;
         }
         // The path goes as the registry gave it: no quotes, no arguments.
-        return services_.launcher->start(SysInfoPath);
+        return services_.launcher->start(SysInfoPath, {}).has_value();
     };
     if (!started())
         ui::MsgBox(this, kUnavailable);
+}
+
+bool frmAbout::StartDesktopTool() {
+    const std::optional<info::DesktopTool> tool = info::findDesktopTool(services_);
+    return tool && services_.launcher->start(tool->program, tool->arguments).has_value();
 }
 
 frmAbout::KeyLookup frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString &KeyName,

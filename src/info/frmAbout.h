@@ -35,6 +35,8 @@ private:
     void cmdOK_Click();
     void OpenLink(QString address);
     void StartSysInfo();
+    // False when no program was started.
+    bool StartDesktopTool();
     KeyLookup GetKeyValue(std::uint32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef,
                           QString &KeyVal);
 

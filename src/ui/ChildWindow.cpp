@@ -12,12 +12,16 @@ ChildWindow::ChildWindow(WindowLayout layout)
     : layout_(std::move(layout)) {
     setWindowTitle(layout_.caption);
     resize(twipsSize(layout_.clientTwips.width(), layout_.clientTwips.height()));
-    if (layout_.background) {
-        QPalette pal = palette();
+    // The layouts fix some colours of a window's content and leave the rest to system
+    // colours, drawn against a light desktop; a dark desktop's light text would vanish
+    // on the fixed colours. So the content takes the light desktop's system colours,
+    // and only buttons, menus, title bars and message boxes follow the desktop's scheme.
+    QPalette pal = palette();
+    useLightContentColors(pal);
+    if (layout_.background)
         pal.setColor(QPalette::Window, vbColor(*layout_.background));
-        setPalette(pal);
-        setAutoFillBackground(true);
-    }
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 WindowManager &ChildWindow::windows() const {

@@ -22,7 +22,9 @@ struct WindowLayout {
     bool maximized = true;    // opens maximized inside the frame
     bool userClosable = true; // has a control box (close button)
     bool fixedBorder = false; // fixed dialog border: no resizing, no minimize or maximize
-    std::optional<std::uint32_t> background; // &H00BBGGRR& or a system colour
+    // &H00BBGGRR& or a system colour; without one the window has the face colour that
+    // a light desktop gives dialogs.
+    std::optional<std::uint32_t> background;
 };
 
 // A child window of the frame. Each window builds its controls in its constructor,

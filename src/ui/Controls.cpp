@@ -1,7 +1,6 @@
 #include "ui/Controls.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,6 +13,8 @@
 namespace ui {
 
 namespace {
+
+constexpr std::uint32_t kWindowText = 0x80000008;
 
 // The whole rectangle of an option takes the click, as users expect of a choice;
 // Qt's own radio button only answers on its indicator and text, which for an
@@ -67,12 +68,12 @@ void place(QWidget *control, const QString &name, int left, int top, int width, 
 
 void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
                std::optional<std::uint32_t> background) {
-    const QPalette defaults = QApplication::palette();
+    // A text the layout gives no colour has the light desktop's window text, as
+    // the rest of a window's content does; see ChildWindow.
+    const QColor text = vbColor(foreground.value_or(kWindowText));
     QPalette pal = control->palette();
-    pal.setColor(QPalette::WindowText,
-                 foreground ? vbColor(*foreground) : defaults.color(QPalette::WindowText));
-    pal.setColor(QPalette::Text,
-                 foreground ? vbColor(*foreground) : defaults.color(QPalette::Text));
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
     if (background) {
         pal.setColor(QPalette::Window, vbColor(*background));
         // Buttons paint from the Button role by default; the layout's colour is the

@@ -27,9 +27,10 @@ QString arrayName(const QString &name, int index);
 // Places a control at its laid-out position (twips, relative to its container).
 void place(QWidget *control, const QString &name, int left, int top, int width, int height);
 
-// Text colour and background of a control, as &H00BBGGRR& values. A control whose
-// background is given paints it; a colour not given is the palette's default, not
-// the container's (a frame's coloured caption must not spill onto its options).
+// Text colour and background of a control, as &H00BBGGRR& values or system colours,
+// which take the values they have on a light desktop. A control whose background is
+// given paints it. A text colour not given is the window text's, not the container's
+// (a frame's coloured caption must not spill onto its options).
 void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
                std::optional<std::uint32_t> background);
 

@@ -1,6 +1,7 @@
 #include "ui/WindowManager.h"
 
 #include "ui/ChildWindow.h"
+#include "ui/Colors.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -155,7 +156,17 @@ void WindowManager::updateMenuBar() {
     bar->addActions(wanted);
 }
 
+void WindowManager::setAreaBackground(std::uint32_t colour) {
+    if (!areaBackground_)
+        area_->installEventFilter(this);
+    areaBackground_ = colour;
+    area_->setBackground(vbColor(colour, SystemColors::Desktop));
+}
+
 bool WindowManager::eventFilter(QObject *watched, QEvent *event) {
+    // The area keeps the brush it was given; a new colour scheme brings a new one.
+    if (watched == area_ && event->type() == QEvent::PaletteChange && areaBackground_)
+        area_->setBackground(vbColor(*areaBackground_, SystemColors::Desktop));
     // A window without a control box cannot be closed by the user (Ctrl+F4, the
     // system menu); only its own handlers or the end of the program close it.
     if (event->type() == QEvent::Close && !ending_) {

@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMainWindow;
@@ -52,6 +54,11 @@ public:
     // Puts the active child's menu, or the frame's own, into the menu bar.
     void updateMenuBar();
 
+    // The colour of the area behind the child windows, &H00BBGGRR& or a system colour.
+    // The area belongs to the desktop's side: a system colour is the desktop's, and
+    // follows it when the desktop changes its colour scheme.
+    void setAreaBackground(std::uint32_t colour);
+
 private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void forget(QObject *sub);
@@ -65,6 +72,7 @@ private:
     // destroyed, which by then is no longer a QMdiSubWindow to cast to.
     QHash<QString, QPointer<QObject>> open_;
     bool ending_ = false;
+    std::optional<std::uint32_t> areaBackground_;
 };
 
 } // namespace ui
