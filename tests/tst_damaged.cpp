@@ -23,6 +23,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include <psapi.h>
+#else
+#include <sys/resource.h>
+#endif
+
 #include <algorithm>
 
 namespace {
@@ -56,9 +64,15 @@ const QHash<QString, Exercise> kExercises{
 constexpr long kMaxGrowthKiB = 64 * 1024;
 
 long peakResidentKiB() {
+#ifdef _WIN32
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return static_cast<long>(counters.PeakWorkingSetSize / 1024);
+#else
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss; // KiB on Linux
+#endif
 }
 
 QString describe(const Module1 &m) {

@@ -152,17 +152,6 @@ if [ ! -f "$dsc" ]; then
   trap - EXIT
 fi
 
-echo "windows Qt: building Qt $qt_version for Windows into $prefix"
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix"
-# Unpacking applies Debian's patches (security fixes among them), as for the host Qt.
-dpkg-source -x "$dsc" "$work/src" >"$work/unpack.log" 2>&1 ||
-  { cat "$work/unpack.log"; exit 1; }
-
-# The toolchain goes into the prefix: the installed qt.toolchain.cmake (and qt-cmake)
-# keep pointing at the file Qt was configured with.
-cp "$top/cmake/$toolchain_name" "$prefix/$toolchain_name"
-
 log=$work/build.log
 configure=(
   -G Ninja -S "$work/src" -B "$work/build"
@@ -188,10 +177,32 @@ configure=(
   # Modules and plugins the program does not use.
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DINPUT_opengl=no
-  -DFEATURE_direct2d=OFF -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+  # Leaves out just the Direct2D platform plugin: the direct2d feature stays, as Qt 6.4
+  # builds its DirectWrite font engine only with it and the windows plugin needs that.
+  -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
   # Debian's patches allow this host-only tool when cross-compiling.
   -DFEATURE_androiddeployqt=OFF
 )
+
+# A run that was stopped (or failed) with the same options carries on where it was;
+# anything else starts afresh.
+printf -v wanted '%q ' "${configure[@]}"
+if [ -f "$work/configure.args" ] && [ "$(cat "$work/configure.args")" = "$wanted" ] &&
+   [ -f "$work/build/build.ninja" ] && [ -f "$prefix/$toolchain_name" ]; then
+  echo "windows Qt: carrying on with the build left in $work"
+else
+  echo "windows Qt: building Qt $qt_version for Windows into $prefix"
+  rm -rf "$work" "$prefix"
+  mkdir -p "$work" "$prefix"
+  # Unpacking applies Debian's patches (security fixes among them), as for the host Qt.
+  dpkg-source -x "$dsc" "$work/src" >"$work/unpack.log" 2>&1 ||
+    { cat "$work/unpack.log"; exit 1; }
+  # The toolchain goes into the prefix: the installed qt.toolchain.cmake (and qt-cmake)
+  # keep pointing at the file Qt was configured with.
+  cp "$top/cmake/$toolchain_name" "$prefix/$toolchain_name"
+  printf '%s' "$wanted" >"$work/configure.args"
+fi
 echo "windows Qt: configuring (log: $log)"
 if ! cmake "${configure[@]}" >"$log" 2>&1; then
   tail -n 60 "$log"
