@@ -10,8 +10,9 @@
 
 namespace {
 
-// What the last start installed; a second frame in the same process replaces them,
-// since Qt asks every installed translator and the first to answer wins.
+// What the last start installed. A second frame in the same process (the tests make
+// many) replaces them: left installed, they would go on answering for a language no
+// longer in use.
 QPointer<QTranslator> &ours() {
     static QPointer<QTranslator> translator;
     return translator;
@@ -46,7 +47,8 @@ QString installLanguage() {
         return kBaseLanguage;
     }
     // Qt's own texts (a sub-window's menu, its buttons' tips) come from the system's
-    // Qt translations where they are installed; installed first, ours answers first.
+    // Qt translations where it has them. Qt asks the translator installed last first,
+    // so ours goes in after them and has the last word on the message box's OK.
     auto *qt = new QTranslator(QCoreApplication::instance());
     if (qt->load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
