@@ -53,7 +53,8 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version
 grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot in the metainfo"
 # Every text in every language: a text changed in the files but not in packaging/texts.cpp
 # loses its translations.
-for lang in es fr; do
+for ts in "$top"/translations/vexora_*.ts; do
+  lang=${ts##*_} lang=${lang%.ts}
   for key in GenericName Comment Keywords; do
     grep -q "^$key\[$lang\]=" "$entry" || fail "the desktop entry has no $key[$lang]"
   done
