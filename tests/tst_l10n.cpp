@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -132,13 +133,17 @@ QStringList menuCaptions(MDIForm1 &frame) {
     return captions;
 }
 
-// VEXORA_LANG for the frames made while it lives; the value before is put back.
+// VEXORA_LANG for the frames made while it lives, or none when `code` is empty; the
+// value before is put back.
 class LanguageSetting {
 public:
     explicit LanguageSetting(const QString &code)
         : had_(qEnvironmentVariableIsSet(kName))
         , old_(qgetenv(kName)) {
-        qputenv(kName, code.toUtf8());
+        if (code.isEmpty())
+            qunsetenv(kName);
+        else
+            qputenv(kName, code.toUtf8());
     }
     ~LanguageSetting() {
         if (had_)
@@ -153,6 +158,17 @@ private:
     QByteArray old_;
 };
 
+// VEXORA_LANG for an English frame: none on Unix, where this program runs on a German
+// desktop (see main), so English comes as it comes for any language we do not speak.
+// Elsewhere the desktop is the machine's own, and English is asked for.
+QString englishSetting() {
+#ifdef Q_OS_UNIX
+    return {};
+#else
+    return QStringLiteral("en");
+#endif
+}
+
 // The frame started in a language over a copy of the real data files, reading the
 // exercises' data from the folder the program would choose for that language. Every
 // message box must be Vexora's, with its one button in that language.
@@ -160,7 +176,7 @@ class Session {
 public:
     explicit Session(const QString &code, std::unique_ptr<QTemporaryDir> copy = {})
         : texts(textsOf(code))
-        , setting(code)
+        , setting(code == u"en" ? englishSetting() : code)
         , data(copy ? std::move(copy) : testsupport::copyOfData())
         , frame(std::make_unique<Module1>(LanguageFolder(data->path(), code))) {
         frame.show();
@@ -229,7 +245,7 @@ private slots:
     void followsTheDesktop_data();
     void followsTheDesktop();
     void eachFrameReplacesTheTranslations();
-    void windowCaptions_data();
+    void windowCaptions_data() { addLanguageRows(); }
     void windowCaptions();
     void learn1_data() { addLanguageRows(); }
     void learn1();
@@ -400,10 +416,6 @@ void tst_l10n::eachFrameReplacesTheTranslations() {
         QCOMPARE(menuCaptions(frame), texts.frameMenu);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "OK"), texts.ok);
     }
-}
-
-void tst_l10n::windowCaptions_data() {
-    addLanguageRows();
 }
 
 void tst_l10n::windowCaptions() {
@@ -595,8 +607,13 @@ void tst_l10n::damagedDataSet() {
 }
 
 int main(int argc, char *argv[]) {
+    const bool child = argc == 2 && qstrcmp(argv[1], kStartReport) == 0;
+    // The tests run on a German desktop, a language Vexora does not speak; Qt reads it
+    // once, before the first frame.
+    if (!child)
+        qputenv("LANGUAGE", "de_DE");
     QApplication app(argc, argv);
-    if (argc == 2 && qstrcmp(argv[1], kStartReport) == 0)
+    if (child)
         return reportStart();
     app.setAttribute(Qt::AA_Use96Dpi, true);
     tst_l10n test;
