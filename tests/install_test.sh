@@ -11,10 +11,14 @@ link=$prefix/bin/vexora
 [ -L "$link" ] || { echo "bin/vexora is not a link"; exit 1; }
 real=$(readlink -f "$link")
 folder=$(dirname "$real")
-for f in northamerica.txt Flags2/Canada2.bmp "Flags6/Costa Rica.bmp"; do
+for f in northamerica.txt Flags2/Canada2.bmp "Flags6/Costa Rica.bmp" es/northamerica.txt \
+         es/Flags2/Canadá2.bmp "es/Flags6/Estados Unidos.bmp" fr/northamerica.txt \
+         fr/Flags2/États-Unis2.bmp fr/Flags6/Mexique.bmp; do
   [ -f "$folder/$f" ] || { echo "missing beside the installed program: $f"; exit 1; }
 done
-[ -f "$prefix/share/applications/org.tolvane.Vexora.desktop" ] || { echo "no desktop entry"; exit 1; }
+entry=$prefix/share/applications/org.tolvane.Vexora.desktop
+[ -f "$entry" ] || { echo "no desktop entry"; exit 1; }
+grep -q '^Comment\[es\]=' "$entry" || { echo "the desktop entry is not translated"; exit 1; }
 
 cd /
 log=$(mktemp)

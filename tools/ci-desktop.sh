@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # CI: Vexora as a desktop package. Validates the desktop entry and the AppStream
-# metainfo, builds the Debian package from an existing build (./build by default),
-# installs it with apt, starts the installed program from / on a virtual X display
-# (no offscreen platform), opens Learn 1 from the keyboard so that it must read its
-# data files, and removes the package again.
+# metainfo (as the build translates them), builds the Debian package from an existing
+# build (./build by default), installs it with apt, starts the installed program from /
+# on a virtual X display (no offscreen platform), in English and in Spanish, opens
+# Learn 1 from the keyboard so that it must read its data files, and removes the
+# package again.
 #   bash tools/ci-desktop.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -34,9 +35,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Desktop entry and metainfo: clean, not merely free of errors.
-entry=$top/packaging/org.tolvane.Vexora.desktop
-metainfo=$top/packaging/org.tolvane.Vexora.metainfo.xml
+# Desktop entry and metainfo as installed, with their translations: clean, not merely
+# free of errors.
+entry=$build/packaging/org.tolvane.Vexora.desktop
+metainfo=$build/packaging/org.tolvane.Vexora.metainfo.xml
+[ -f "$entry" ] && [ -f "$metainfo" ] || fail "no translated desktop entry and metainfo in $build"
 out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $out"
 [ -z "$out" ] || fail "desktop-file-validate: $out"
 appstreamcli validate --no-net --strict "$metainfo" >"$work/appstream.log" 2>&1 ||
@@ -48,6 +51,16 @@ grep -q '<launchable type="desktop-id">org.tolvane.Vexora.desktop</launchable>' 
   fail "the metainfo launches another desktop entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version in the metainfo"
 grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot in the metainfo"
+# Every text in every language: a text changed in the files but not in packaging/texts.cpp
+# loses its translations.
+for ts in "$top"/translations/vexora_*.ts; do
+  lang=${ts##*_} lang=${lang%.ts}
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$lang\]=" "$entry" || fail "the desktop entry has no $key[$lang]"
+  done
+  n=$(grep -c "xml:lang=\"$lang\"" "$metainfo" || true)
+  [ "$n" -eq 4 ] || fail "the metainfo has $n of its 4 texts in $lang"
+done
 
 # The package: Qt found by shlibdeps, the program folder and its link in place.
 (cd "$build" && cpack -G DEB -B "$work/package") >"$work/cpack.log" 2>&1 ||
@@ -66,6 +79,13 @@ for f in ./usr/bin/vexora ./usr/lib/vexora/vexora ./usr/lib/vexora/northamerica.
          ./usr/share/icons/hicolor/48x48/apps/org.tolvane.Vexora.png; do
   grep -qxF "$f" "$work/contents" || fail "the package lacks $f"
 done
+# The languages' data sets, names with accents included (looked for in the unpacked
+# package, as a listing may escape them).
+dpkg-deb -x "$deb" "$work/root"
+for f in es/northamerica.txt es/Flags2/Canadá2.bmp es/Flags6/México.bmp \
+         fr/northamerica.txt fr/Flags2/États-Unis2.bmp fr/Flags6/Salvador.bmp; do
+  [ -f "$work/root/usr/lib/vexora/$f" ] || fail "the package lacks /usr/lib/vexora/$f"
+done
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt-get install of the package failed"; }
@@ -73,11 +93,11 @@ installed=true
 [ "$(readlink -f /usr/bin/vexora)" = /usr/lib/vexora/vexora ] || fail "/usr/bin/vexora is no link"
 
 # From /, on a real (virtual) X display: it stays up, shows its frame, and Learn 1
-# opens without a message about its data files.
+# opens without a message about its data files; in Spanish it reads its own data set.
 cat >"$work/session.sh" <<'EOF'
 set -u
 cd /
-env -u QT_QPA_PLATFORM /usr/bin/vexora >"$WORK/vexora.log" 2>&1 &
+env -u QT_QPA_PLATFORM VEXORA_LANG="$LANG_CODE" /usr/bin/vexora >"$WORK/vexora.log" 2>&1 &
 app=$!
 sleep 3
 kill -0 "$app" 2>/dev/null || { echo "the installed program ended early"; exit 1; }
@@ -89,21 +109,25 @@ xdotool key alt; sleep 0.5
 xdotool key Right; sleep 0.3
 xdotool key Return; sleep 2
 status=0
-xdotool search --onlyvisible --name '^MDIForm1 - \[Learn1\]$' >/dev/null ||
-  { echo "Learn 1 did not open"; status=1; }
+xdotool search --onlyvisible --name "^MDIForm1 - \\[$LEARN1\\]\$" >/dev/null ||
+  { echo "Learn 1 ($LEARN1) did not open"; status=1; }
 xdotool search --onlyvisible --name '^Vexora$' >/dev/null &&
   { echo "Learn 1 showed a message (its data files?)"; status=1; }
 kill "$app"
 wait "$app" 2>/dev/null
 exit $status
 EOF
-WORK=$work xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" >"$work/session.log" 2>&1 ||
-  { cat "$work/session.log" "$work/vexora.log"; fail "the installed program did not run as it should"; }
+for run in "en:Learn1" "es:Aprender 1"; do
+  WORK=$work LANG_CODE=${run%%:*} LEARN1=${run#*:} \
+    xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" >"$work/session.log" 2>&1 ||
+    { cat "$work/session.log" "$work/vexora.log"
+      fail "the installed program did not run as it should (VEXORA_LANG=${run%%:*})"; }
+done
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq vexora >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt-get remove failed"; }
 installed=false
 [ ! -e /usr/bin/vexora ] && [ ! -e /usr/lib/vexora ] || fail "files left after removal"
 
-echo "desktop: entry and metainfo valid; $(basename "$deb") installed with apt, ran from /" \
-     "and opened Learn 1, removed"
+echo "desktop: entry and metainfo valid, in English, Spanish and French; $(basename "$deb")" \
+     "installed with apt, ran from / and opened Learn 1 in English and Spanish, removed"

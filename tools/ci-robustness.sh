@@ -12,8 +12,8 @@ seconds=${VEXORA_FUZZ_SECONDS:-30}
 supp=$top/tools/sanitizers/lsan.supp
 logs=$(mktemp -d)
 
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev fonts-liberation clang
-          libclang-rt-14-dev hardinfo)
+packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev
+          gettext fonts-liberation clang libclang-rt-14-dev hardinfo)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEXORA_BUILD_DIR:-$top/build}
 
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-liberation xvfb xauth clang-format)
+          qt6-l10n-tools qt6-tools-dev gettext fonts-liberation xvfb xauth clang-format)
 # About's System Info is tested once with a real system-information program.
 [ "$mode" = test ] && packages+=(hardinfo)
 

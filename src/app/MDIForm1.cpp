@@ -1,6 +1,8 @@
 #include "app/MDIForm1.h"
 
+#include "app/Translators.h"
 #include "app/frmWelcome.h"
+#include "data/Languages.h"
 #include "exercises/Form1.h"
 #include "exercises/Form2.h"
 #include "exercises/Form3.h"
@@ -23,10 +25,15 @@ static void initResources() {
 }
 
 MDIForm1::MDIForm1()
-    : MDIForm1(std::make_unique<Module1>(QCoreApplication::applicationDirPath())) {}
+    : MDIForm1(installLanguage(), nullptr) {}
 
 MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
-    : module_(std::move(module)) {
+    : MDIForm1(installLanguage(), std::move(module)) {}
+
+MDIForm1::MDIForm1(const QString &language, std::unique_ptr<Module1> module)
+    : module_(module ? std::move(module)
+                     : std::make_unique<Module1>(
+                           LanguageFolder(QCoreApplication::applicationDirPath(), language))) {
     initResources();
     // QIcon decodes its file at once, before the first paint. The 64-pixel picture is
     // plenty for title and task bars and costs a sixteenth of the 256-pixel one;
@@ -39,12 +46,12 @@ MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
     area_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(area_);
 
-    addMenuItem(QStringLiteral("mnuHelp1"), QStringLiteral("Help"), QStringLiteral("frmHelp1"));
-    addMenuItem(QStringLiteral("mnuField1"), QStringLiteral("Learn 1"), QStringLiteral("Form2"));
-    addMenuItem(QStringLiteral("mnufield2"), QStringLiteral("Learn 2"), QStringLiteral("Form1"));
-    addMenuItem(QStringLiteral("xself"), QStringLiteral("Self Test"), QStringLiteral("Form3"));
-    addMenuItem(QStringLiteral("mnuAbout"), QStringLiteral("About"), QStringLiteral("frmAbout"));
-    auto *exit = new QAction(QStringLiteral("Exit"), this);
+    addMenuItem(QStringLiteral("mnuHelp1"), tr("Help"), QStringLiteral("frmHelp1"));
+    addMenuItem(QStringLiteral("mnuField1"), tr("Learn 1"), QStringLiteral("Form2"));
+    addMenuItem(QStringLiteral("mnufield2"), tr("Learn 2"), QStringLiteral("Form1"));
+    addMenuItem(QStringLiteral("xself"), tr("Self Test"), QStringLiteral("Form3"));
+    addMenuItem(QStringLiteral("mnuAbout"), tr("About"), QStringLiteral("frmAbout"));
+    auto *exit = new QAction(tr("Exit"), this);
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, [this] { windows_->end(); });
     menu_.append(exit);

@@ -16,8 +16,9 @@ class QMdiArea;
 class MDIForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs the start sequence: the application title, then the welcome window. The
-    // exercises' data files are read from the executable's folder.
+    // Runs the start sequence: the language and its translations, the application
+    // title, then the welcome window. The exercises' data files are read from the
+    // language's folder beside the executable, or from the executable's own folder.
     MDIForm1();
     // The same over a state of the caller's, such as one over a fixture folder.
     explicit MDIForm1(std::unique_ptr<Module1> module);
@@ -28,6 +29,10 @@ public:
     QMdiArea *area() const { return area_; }
 
 private:
+    // Both public constructors come here once the language is installed; a null module
+    // is made over the language's data folder.
+    MDIForm1(const QString &language, std::unique_ptr<Module1> module);
+
     void Load();
     QAction *addMenuItem(const QString &name, const QString &caption, const QString &opens);
     void registerWindows();

@@ -12,7 +12,7 @@ constexpr std::uint32_t kText = 0x80000008;
 } // namespace
 
 frmWelcome::frmWelcome()
-    : ChildWindow({.caption = QStringLiteral("Welcome"),
+    : ChildWindow({.caption = tr("Welcome"),
                    .clientTwips = {14895, 8550},
                    .maximized = true,
                    .userClosable = false,
@@ -30,7 +30,7 @@ frmWelcome::frmWelcome()
     ui::place(picture, QStringLiteral("Picture1"), 5640, 2640, 3615, 3015);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(QPixmap(QStringLiteral(":/pictures/welcome.png")));
-    picture->setAccessibleName(QStringLiteral("Flags of North America"));
+    picture->setAccessibleName(tr("Flags of North America"));
 
     auto *copyright = ui::makeLabel(this, QStringLiteral("Label4"), maker::copyrightLine(), 5160,
                                     7800, 4695, 495);

@@ -1,5 +1,6 @@
 #include "data/CountryList.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -7,6 +8,11 @@
 #include <array>
 
 namespace {
+
+// The context of this file's problem sentences in the translations.
+struct CountryList {
+    Q_DECLARE_TR_FUNCTIONS(CountryList)
+};
 
 constexpr int kNameCount = 10;
 
@@ -60,7 +66,7 @@ bool isControl(char16_t c) {
 }
 
 QString itemsText(int count) {
-    return count == 1 ? QStringLiteral("1 name") : QStringLiteral("%1 names").arg(count);
+    return count == 1 ? CountryList::tr("1 name") : CountryList::tr("%1 names").arg(count);
 }
 
 // Why a decoded name cannot be used, or an empty string. A name ends up inside a
@@ -69,22 +75,22 @@ QString nameProblem(int item, const QString &name) {
     const QString number = QString::number(item);
     for (const QChar c : name) {
         if (c.unicode() == 0)
-            return QStringLiteral("item %1 contains a NUL character, which cannot be part of "
-                                  "a file name.")
+            return CountryList::tr("item %1 contains a NUL character, which cannot be part of "
+                                   "a file name.")
                 .arg(number);
         if (isControl(c.unicode()))
-            return QStringLiteral("item %1 contains a control character (code %2), which "
-                                  "cannot be part of a file name.")
+            return CountryList::tr("item %1 contains a control character (code %2), which "
+                                   "cannot be part of a file name.")
                 .arg(number, QString::number(c.unicode()));
     }
     if (name.trimmed().isEmpty())
-        return QStringLiteral("item %1 is empty.").arg(number);
+        return CountryList::tr("item %1 is empty.").arg(number);
     if (name.contains(u'/') || name.contains(u'\\'))
-        return QStringLiteral("item %1 (\"%2\") contains a slash or backslash, which would "
-                              "change the folder its pictures are read from.")
+        return CountryList::tr("item %1 (\"%2\") contains a slash or backslash, which would "
+                               "change the folder its pictures are read from.")
             .arg(number, name);
     if (name == u"." || name == u"..")
-        return QStringLiteral("item %1 is \"%2\", which names a folder, not a country.")
+        return CountryList::tr("item %1 is \"%2\", which names a folder, not a country.")
             .arg(number, name);
     return {};
 }
@@ -103,8 +109,8 @@ CountryListResult ParseCountryList(const QByteArray &bytes) {
     // whether the file ends exactly there.
     const QByteArrayView all(bytes.constData(), qMin(bytes.size(), kCountryListMaxBytes));
     const bool wholeFile = bytes.size() <= kCountryListMaxBytes;
-    const QString tooLong = QStringLiteral("its first %1 KiB do not hold ten complete names; "
-                                           "it is far too long for a list of ten countries.")
+    const QString tooLong = CountryList::tr("its first %1 KiB do not hold ten complete names; "
+                                            "it is far too long for a list of ten countries.")
                                 .arg(kCountryListMaxBytes / 1024);
 
     qsizetype pos = all.startsWith("\xEF\xBB\xBF") ? 3 : 0;
@@ -121,10 +127,10 @@ CountryListResult ParseCountryList(const QByteArray &bytes) {
             if (!wholeFile)
                 return fail(tooLong);
             if (afterComma) // "a,b," ends in an empty item; a final line break is fine
-                return fail(QStringLiteral("item %1 is empty.").arg(count + 1));
+                return fail(CountryList::tr("item %1 is empty.").arg(count + 1));
             if (count == 0)
-                return fail(QStringLiteral("it holds no names; 10 are needed."));
-            return fail(QStringLiteral("it holds only %1; 10 are needed.").arg(itemsText(count)));
+                return fail(CountryList::tr("it holds no names; 10 are needed."));
+            return fail(CountryList::tr("it holds only %1; 10 are needed.").arg(itemsText(count)));
         }
 
         RawItem &item = items[count];
@@ -133,11 +139,11 @@ CountryListResult ParseCountryList(const QByteArray &bytes) {
             const qsizetype close = all.indexOf('"', pos + 1);
             if (close < 0) {
                 if (!wholeFile)
-                    return fail(QStringLiteral("item %1 opens a double quote that is not closed "
-                                               "within the first %2 KiB.")
+                    return fail(CountryList::tr("item %1 opens a double quote that is not closed "
+                                                "within the first %2 KiB.")
                                     .arg(count + 1)
                                     .arg(kCountryListMaxBytes / 1024));
-                return fail(QStringLiteral("item %1 opens a double quote that is never closed.")
+                return fail(CountryList::tr("item %1 opens a double quote that is never closed.")
                                 .arg(count + 1));
             }
             item = {pos + 1, close, true};
@@ -145,7 +151,7 @@ CountryListResult ParseCountryList(const QByteArray &bytes) {
             while (pos < end && isBlank(all[pos]))
                 ++pos;
             if (pos < end && !isSeparator(all[pos]))
-                return fail(QStringLiteral("item %1 has text after its closing double quote.")
+                return fail(CountryList::tr("item %1 has text after its closing double quote.")
                                 .arg(count + 1));
         } else {
             // Unquoted: up to the next separator; a double quote inside is an ordinary character.
@@ -157,7 +163,7 @@ CountryListResult ParseCountryList(const QByteArray &bytes) {
                 --last;
             item = {first, last, false};
             if (first == last)
-                return fail(QStringLiteral("item %1 is empty.").arg(count + 1));
+                return fail(CountryList::tr("item %1 is empty.").arg(count + 1));
         }
         // The end of the bytes read ends an item only when it is the end of the file.
         if (pos == end && !wholeFile)
@@ -190,8 +196,8 @@ CountryListResult ParseCountryList(const QByteArray &bytes) {
         for (int j = i + 1; j < kNameCount; ++j)
             if (result.names[i] == result.names[j])
                 return fail(
-                    QStringLiteral("the name \"%1\" appears twice (items %2 and %3); "
-                                   "the names must differ.")
+                    CountryList::tr("the name \"%1\" appears twice (items %2 and %3); "
+                                    "the names must differ.")
                         .arg(result.names[i], QString::number(i + 1), QString::number(j + 1)));
     return result;
 }
@@ -202,12 +208,12 @@ std::variant<CountryNameList, FileProblem> ReadCountryListFile(const QString &fo
 
     const QFileInfo info(path);
     if (!info.exists())
-        return problem(QStringLiteral("the file is missing."));
+        return problem(CountryList::tr("the file is missing."));
     if (info.isDir())
-        return problem(QStringLiteral("it is a folder, not a file."));
+        return problem(CountryList::tr("it is a folder, not a file."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return problem(QStringLiteral("it cannot be opened (%1).").arg(file.errorString()));
+        return problem(CountryList::tr("it cannot be opened (%1).").arg(file.errorString()));
 
     // Read in pieces and never more than the bound allows, whatever the file's size.
     QByteArray bytes;
@@ -217,7 +223,7 @@ std::variant<CountryNameList, FileProblem> ReadCountryListFile(const QString &fo
     while (got < wanted) {
         const qint64 n = file.read(bytes.data() + got, wanted - got);
         if (n < 0)
-            return problem(QStringLiteral("it cannot be read (%1).").arg(file.errorString()));
+            return problem(CountryList::tr("it cannot be read (%1).").arg(file.errorString()));
         if (n == 0)
             break;
         got += n;

@@ -71,15 +71,15 @@ constexpr std::array<Place, 5> kNameOptionPlaces{{{120, 600, 3975, 615},
 } // namespace
 
 Form1::Form1(Module1 &module)
-    : ChildWindow({.caption = QStringLiteral("Learn2"),
+    : ChildWindow({.caption = tr("Learn2"),
                    .clientTwips = {14715, 10095},
                    .maximized = true,
                    .userClosable = true,
                    .fixedBorder = false,
                    .background = kBackground})
     , module_(module) {
-    Label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Match Flag and Name"),
-                           4080, 240, 3135, 495);
+    Label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Match Flag and Name"), 4080, 240,
+                           3135, 495);
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(ui::sansFont(13.5));
     ui::setColors(Label2, kBlue, kBackground);
@@ -95,7 +95,7 @@ Form1::Form1(Module1 &module)
         ui::place(Image1[i], ui::arrayName(QStringLiteral("Image1"), i), at.left, at.top, at.width,
                   at.height);
         // Named for what it is, never for the country: that is what the user must find.
-        Image1[i]->setAccessibleName(QStringLiteral("Flag"));
+        Image1[i]->setAccessibleName(tr("Flag"));
         ui::setTag(Image1[i], QString());
     }
     Image1[4]->hide();
@@ -111,7 +111,7 @@ Form1::Form1(Module1 &module)
             ui::makeOption(this, ui::arrayName(QStringLiteral("Option1"), i),
                            QStringLiteral("Option1"), at.left, at.top, at.width, at.height);
         ui::setColors(Option1[i], std::nullopt, kBackground);
-        Option1[i]->setAccessibleName(QStringLiteral("Pick flag %1").arg(i + 1));
+        Option1[i]->setAccessibleName(tr("Pick flag %1").arg(i + 1));
     }
     Option1[5] = ui::makeOption(this, QStringLiteral("Option1(5)"), QStringLiteral("Option1"), -840,
                                 480, 495, 375);
@@ -125,8 +125,8 @@ Form1::Form1(Module1 &module)
         ui::setColors(Label1[i], std::nullopt, kBackground);
     }
 
-    Frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("National Flag"), 8160,
-                           960, 4335, 8535);
+    Frame1 =
+        ui::makeFrame(this, QStringLiteral("Frame1"), tr("National Flag"), 8160, 960, 4335, 8535);
     Frame1->setFont(ui::sansFont(12));
     ui::setColors(Frame1, kBlue, kBackground);
     Frame1->setAccessibleName(Frame1->title());
@@ -144,15 +144,13 @@ Form1::Form1(Module1 &module)
     }
     Option2[5]->hide();
 
-    Frame3 = ui::makeFrame(this, QStringLiteral("Frame3"), QStringLiteral("Mode"), 12480, 2040,
-                           2175, 1815);
+    Frame3 = ui::makeFrame(this, QStringLiteral("Frame3"), tr("Mode"), 12480, 2040, 2175, 1815);
     Frame3->setFont(ui::sansFont(12));
     ui::setColors(Frame3, kBlue, kBackground);
     Frame3->setAccessibleName(Frame3->title());
-    Option3 = ui::makeOption(Frame3, QStringLiteral("Option3"), QStringLiteral("Alphabetic"), 240,
-                             600, 1815, 405);
-    Option4 = ui::makeOption(Frame3, QStringLiteral("Option4"), QStringLiteral("Random"), 240, 1200,
-                             1695, 255);
+    Option3 =
+        ui::makeOption(Frame3, QStringLiteral("Option3"), tr("Alphabetic"), 240, 600, 1815, 405);
+    Option4 = ui::makeOption(Frame3, QStringLiteral("Option4"), tr("Random"), 240, 1200, 1695, 255);
     for (QRadioButton *option : {Option3, Option4}) {
         option->setFont(ui::sansFont(12));
         ui::setColors(option, std::nullopt, kBackground);
@@ -160,10 +158,9 @@ Form1::Form1(Module1 &module)
     }
     Option3->setChecked(true);
 
-    Command4 = ui::makeButton(this, QStringLiteral("Command4"), QStringLiteral("Start"), 12840,
-                              4440, 1455, 615);
-    Command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 12840, 5760,
-                              1455, 615);
+    Command4 =
+        ui::makeButton(this, QStringLiteral("Command4"), tr("Start"), 12840, 4440, 1455, 615);
+    Command2 = ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), 12840, 5760, 1455, 615);
     for (QPushButton *button : {Command4, Command2}) {
         button->setFont(ui::sansFont(12));
         button->setAccessibleName(button->text());
@@ -186,7 +183,7 @@ Form1::Form1(Module1 &module)
     for (qsizetype n = 0; n + 1 < order.size(); ++n)
         setTabOrder(order[n], order[n + 1]);
 
-    addMenuItem(QStringLiteral("xform1"), QStringLiteral("Exit"), [this] { xform1_Click(); });
+    addMenuItem(QStringLiteral("xform1"), tr("Exit"), [this] { xform1_Click(); });
 }
 
 bool Form1::Load() {
@@ -219,7 +216,7 @@ void Form1::Command4_Click() {
         Image1[i]->hide();
     }
     Frame1->hide();
-    ui::MsgBox(this, QStringLiteral("Click on NEXT to Continue"));
+    ui::MsgBox(this, tr("Click on NEXT to Continue"));
 }
 
 void Form1::Command2_Click() {
@@ -254,7 +251,7 @@ void Form1::Command2_Click() {
     }
 
     if (page.isEnd()) {
-        ui::MsgBox(this, QStringLiteral("Press Start to Continue"));
+        ui::MsgBox(this, tr("Press Start to Continue"));
         return;
     }
 
@@ -293,7 +290,7 @@ void Form1::checkPair() {
     if (country.isEmpty() || country != Option2[name]->text())
         return;
 
-    ui::MsgBox(this, QStringLiteral("Corect"));
+    ui::MsgBox(this, tr("Corect"));
     setLabelCaption(flag, country);
     Label1[flag]->show();
     Option2[name]->hide();

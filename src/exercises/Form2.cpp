@@ -24,7 +24,7 @@ constexpr int kLastPosition = 9;
 } // namespace
 
 Form2::Form2(Module1 &module)
-    : ChildWindow({.caption = QStringLiteral("Learn1"),
+    : ChildWindow({.caption = tr("Learn1"),
                    .clientTwips = {4680, 3090},
                    .maximized = true,
                    .userClosable = true,
@@ -43,25 +43,25 @@ Form2::Form2(Module1 &module)
     Label1->setFont(ui::sansFont(13.5));
     ui::setColors(Label1, kRed, kBackground);
     // Its accessible name is its text, so a screen reader says the name when it shows.
-    Label1->setAccessibleDescription(QStringLiteral("Country name"));
+    Label1->setAccessibleDescription(tr("Country name"));
 
     Image2 = new ui::ImageBox(this);
     ui::place(Image2, QStringLiteral("Image2"), 4560, 2040, 3375, 1695);
     // Named for what it is, never for the country it shows.
-    Image2->setAccessibleName(QStringLiteral("Flag"));
+    Image2->setAccessibleName(tr("Flag"));
 
-    Frame1 = ui::makeFrame(this, QStringLiteral("Frame1"), QStringLiteral("Select Mode"), 840, 1800,
-                           3015, 2175);
-    Option1 = ui::makeOption(Frame1, QStringLiteral("Option1"), QStringLiteral("Show Name"), 120,
-                             600, 2535, 255);
-    Option2 = ui::makeOption(Frame1, QStringLiteral("Option2"), QStringLiteral("Hide Name"), 120,
-                             1320, 2535, 375);
-    Frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Select Method"), 840,
-                           4320, 3015, 2175);
-    Option3 = ui::makeOption(Frame2, QStringLiteral("Option3"), QStringLiteral("Alphabetic"), 240,
-                             720, 2295, 255);
-    Option4 = ui::makeOption(Frame2, QStringLiteral("Option4"), QStringLiteral("Random"), 240, 1440,
-                             1695, 255);
+    Frame1 =
+        ui::makeFrame(this, QStringLiteral("Frame1"), tr("Select Mode"), 840, 1800, 3015, 2175);
+    Option1 =
+        ui::makeOption(Frame1, QStringLiteral("Option1"),
+                       tr("Show Name", "option: each card shows its name"), 120, 600, 2535, 255);
+    Option2 =
+        ui::makeOption(Frame1, QStringLiteral("Option2"), tr("Hide Name"), 120, 1320, 2535, 375);
+    Frame2 =
+        ui::makeFrame(this, QStringLiteral("Frame2"), tr("Select Method"), 840, 4320, 3015, 2175);
+    Option3 =
+        ui::makeOption(Frame2, QStringLiteral("Option3"), tr("Alphabetic"), 240, 720, 2295, 255);
+    Option4 = ui::makeOption(Frame2, QStringLiteral("Option4"), tr("Random"), 240, 1440, 1695, 255);
     for (QGroupBox *frame : {Frame1, Frame2}) {
         frame->setFont(ui::sansFont(12));
         ui::setColors(frame, kBlue, kBackground);
@@ -76,18 +76,17 @@ Form2::Form2(Module1 &module)
     Option1->setChecked(true);
     Option3->setChecked(true);
 
-    Command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 4920, 9240,
-                              1575, 615);
-    Command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 7680, 9240,
-                              1455, 615);
-    Command3 = ui::makeButton(this, QStringLiteral("Command3"), QStringLiteral("Show Name"), 10080,
-                              9240, 1815, 615);
+    Command1 = ui::makeButton(this, QStringLiteral("Command1"), tr("Start"), 4920, 9240, 1575, 615);
+    Command2 = ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), 7680, 9240, 1455, 615);
+    Command3 = ui::makeButton(this, QStringLiteral("Command3"),
+                              tr("Show Name", "button: shows the name of the card on screen"),
+                              10080, 9240, 1815, 615);
     for (QPushButton *button : {Command1, Command2, Command3}) {
         button->setFont(ui::sansFont(12));
         button->setAccessibleName(button->text());
     }
     // Shares its caption with the "Show Name" option; say how it differs.
-    Command3->setAccessibleDescription(QStringLiteral("Shows the name of the flag on the card"));
+    Command3->setAccessibleDescription(tr("Shows the name of the flag on the card"));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -100,7 +99,7 @@ Form2::Form2(Module1 &module)
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
 
-    addMenuItem(QStringLiteral("xForm2"), QStringLiteral("Exit"), [this] { xForm2_Click(); });
+    addMenuItem(QStringLiteral("xForm2"), tr("Exit"), [this] { xForm2_Click(); });
 }
 
 bool Form2::Load() {
@@ -117,17 +116,17 @@ void Form2::Command1_Click() {
     module_.AlphaIndex = -1;
     module_.RandomIndex = -1;
     Image2->clearPicture();
-    ui::MsgBox(this, QStringLiteral("Click on NEXT to Continue"));
+    ui::MsgBox(this, tr("Click on NEXT to Continue"));
 }
 
 void Form2::Command2_Click() {
     // Both counters end the series, whichever order is chosen; the random one first.
     if (module_.RandomIndex >= kLastPosition) {
-        ui::MsgBox(this, QStringLiteral("Press Start To Continue"));
+        ui::MsgBox(this, tr("Press Start To Continue"));
         return;
     }
     if (module_.AlphaIndex >= kLastPosition) {
-        ui::MsgBox(this, QStringLiteral("Press Start to Continue"));
+        ui::MsgBox(this, tr("Press Start to Continue"));
         return;
     }
 

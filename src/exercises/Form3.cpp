@@ -25,15 +25,14 @@ constexpr int kLastPosition = 9;
 } // namespace
 
 Form3::Form3(Module1 &module)
-    : ChildWindow({.caption = QStringLiteral("Self Test"),
+    : ChildWindow({.caption = tr("Self Test"),
                    .clientTwips = {14085, 9510},
                    .maximized = true,
                    .userClosable = true,
                    .fixedBorder = false,
                    .background = kBackground})
     , module_(module) {
-    Label1 = ui::makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Self Test"), 4560, 480,
-                           3855, 735);
+    Label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Self Test"), 4560, 480, 3855, 735);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(ui::sansFont(13.5));
     ui::setColors(Label1, kBlue, kBackground);
@@ -41,18 +40,16 @@ Form3::Form3(Module1 &module)
     Image2 = new ui::ImageBox(this);
     ui::place(Image2, QStringLiteral("Image2"), 360, 1320, 3000, 1800);
     // Named for what it is, never for the country it shows: that is the question.
-    Image2->setAccessibleName(QStringLiteral("Flag"));
+    Image2->setAccessibleName(tr("Flag"));
 
-    Frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), QStringLiteral("Mode"), 11520, 720, 2415,
-                           1575);
+    Frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), tr("Mode"), 11520, 720, 2415, 1575);
     Frame2->setFont(ui::sansFont(12));
     ui::setColors(Frame2, kBlue, kBackground);
-    Frame2->setAccessibleName(QStringLiteral("Mode"));
+    Frame2->setAccessibleName(Frame2->title());
 
-    Option3 = ui::makeOption(Frame2, QStringLiteral("Option3"), QStringLiteral("Alphabetic"), 240,
-                             360, 2055, 450);
-    Option4 = ui::makeOption(Frame2, QStringLiteral("Option4"), QStringLiteral("Random"), 240, 960,
-                             1695, 255);
+    Option3 =
+        ui::makeOption(Frame2, QStringLiteral("Option3"), tr("Alphabetic"), 240, 360, 2055, 450);
+    Option4 = ui::makeOption(Frame2, QStringLiteral("Option4"), tr("Random"), 240, 960, 1695, 255);
     for (QRadioButton *option : {Option3, Option4}) {
         option->setFont(ui::sansFont(12));
         ui::setColors(option, std::nullopt, kBackground);
@@ -76,15 +73,14 @@ Form3::Form3(Module1 &module)
                                     at.left, at.top, at.width, at.height);
         Option5[k]->setFont(ui::sansFont(12));
         ui::setColors(Option5[k], std::nullopt, kBackground);
-        Option5[k]->setAccessibleName(QStringLiteral("Answer %1").arg(k + 1));
+        Option5[k]->setAccessibleName(tr("Answer %1").arg(k + 1));
         answerGroup_->addButton(Option5[k], k);
         connect(Option5[k], &QAbstractButton::clicked, this, [this, k] { Option5_Click(k); });
     }
 
-    Command1 = ui::makeButton(this, QStringLiteral("Command1"), QStringLiteral("Start"), 12000,
-                              6000, 1575, 615);
-    Command2 = ui::makeButton(this, QStringLiteral("Command2"), QStringLiteral("Next"), 12000, 6960,
-                              1455, 615);
+    Command1 =
+        ui::makeButton(this, QStringLiteral("Command1"), tr("Start"), 12000, 6000, 1575, 615);
+    Command2 = ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), 12000, 6960, 1455, 615);
     for (QPushButton *button : {Command1, Command2}) {
         button->setFont(ui::sansFont(12));
         button->setAccessibleName(button->text());
@@ -100,7 +96,7 @@ Form3::Form3(Module1 &module)
     setTabOrder(Option5[3], Command1);
     setTabOrder(Command1, Command2);
 
-    addMenuItem(QStringLiteral("xform3"), QStringLiteral("Exit"), [this] { xform3_Click(); });
+    addMenuItem(QStringLiteral("xform3"), tr("Exit"), [this] { xform3_Click(); });
 }
 
 bool Form3::Load() {
@@ -117,11 +113,11 @@ bool Form3::Load() {
 
 void Form3::Command1_Click() {
     // The question on screen stays while the prompt is up.
-    ui::MsgBox(this, QStringLiteral("Select either ALPHABET or RANDOM \r\n"
-                                    "\r\n"
-                                    "                    then\r\n"
-                                    "\r\n"
-                                    "      Click on NEXT to Continue"));
+    ui::MsgBox(this, tr("Select either ALPHABET or RANDOM \r\n"
+                        "\r\n"
+                        "                    then\r\n"
+                        "\r\n"
+                        "      Click on NEXT to Continue"));
     hideAnswers();
     module_.ShuffleTen();
     module_.ShuffleFour();
@@ -134,7 +130,7 @@ void Form3::Command1_Click() {
 
 void Form3::Command2_Click() {
     if (module_.AlphaIndex >= kLastPosition) {
-        ui::MsgBox(this, QStringLiteral("Press Start to Continue"));
+        ui::MsgBox(this, tr("Press Start to Continue"));
         return;
     }
 
@@ -173,9 +169,9 @@ void Form3::Command2_Click() {
 void Form3::Option5_Click(int index) {
     // Judged by the text, as shown, against the name the flag stands for.
     if (Option5[index]->text() == ui::tag(Image2))
-        ui::MsgBox(this, QStringLiteral("             Correct"));
+        ui::MsgBox(this, tr("             Correct"));
     else
-        ui::MsgBox(this, QStringLiteral("Try Again"));
+        ui::MsgBox(this, tr("Try Again"));
 }
 
 void Form3::xform3_Click() {

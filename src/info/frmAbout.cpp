@@ -26,7 +26,6 @@ constexpr std::uint32_t kLineHighlight = 0x00FFFFFF;
 // cannot be read.
 constexpr int kValueBuffer = 1024;
 
-const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
 const QString kToolFile = QStringLiteral("\\MSINFO32.EXE");
 
 // A line of the etched separator: a strip of one colour, `thickness` pixels high.
@@ -37,7 +36,7 @@ QWidget *makeLine(QWidget *parent, int index, int x1, int x2, int y, int thickne
     const QPoint from = ui::twipsPoint(x1, y);
     line->setGeometry(from.x(), from.y(), ui::twipsToPx(x2) - from.x(), thickness);
     ui::setColors(line, std::nullopt, colour);
-    line->setAccessibleName(QStringLiteral("Separator"));
+    line->setAccessibleName(frmAbout::tr("Separator"));
     return line;
 }
 
@@ -57,7 +56,7 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
     ui::place(picIcon, QStringLiteral("picIcon"), 120, 240, 1305, 1125);
     ui::setColors(picIcon, std::nullopt, kIconBackground);
     picIcon->setPicture(QPixmap(QStringLiteral(":/pictures/about.bmp")));
-    picIcon->setAccessibleName(QStringLiteral("Waving flag"));
+    picIcon->setAccessibleName(tr("Waving flag"));
 
     lblTitle = ui::makeLabel(this, QStringLiteral("lblTitle"), {}, 1650, 240, 3135, 480);
     ui::setColors(lblTitle, kBlack, std::nullopt);
@@ -79,17 +78,16 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
     lblDisclaimer = ui::makeLabel(this, QStringLiteral("lblDisclaimer"), {}, 255, 2880, 3870, 825);
     ui::setColors(lblDisclaimer, kBlack, std::nullopt);
 
-    cmdOK =
-        ui::makeButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 4245, 2880, 1467, 345);
+    cmdOK = ui::makeButton(this, QStringLiteral("cmdOK"), tr("OK"), 4245, 2880, 1467, 345);
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    cmdSysInfo = ui::makeButton(this, QStringLiteral("cmdSysInfo"),
-                                QStringLiteral("&System Info..."), 4260, 3315, 1452, 345);
+    cmdSysInfo = ui::makeButton(this, QStringLiteral("cmdSysInfo"), tr("&System Info..."), 4260,
+                                3315, 1452, 345);
     // A button with the focus takes Enter itself, as on any dialog.
     cmdSysInfo->setAutoDefault(true);
-    cmdSysInfo->setAccessibleName(QStringLiteral("System Info..."));
+    cmdSysInfo->setAccessibleName(tr("System Info..."));
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
 
     setTabOrder(cmdOK, cmdSysInfo);
@@ -98,18 +96,18 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
 
 bool frmAbout::Load() {
     windows().unload(QStringLiteral("frmWelcome"));
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(VEXORA_VERSION_MAJOR)
                             .arg(VEXORA_VERSION_MINOR)
                             .arg(VEXORA_VERSION_PATCH));
     lblTitle->setText(ui::appTitle());
-    setWindowTitle(QStringLiteral("About ") + ui::appTitle());
+    setWindowTitle(tr("About %1").arg(ui::appTitle()));
     lblDescription->setText(QStringList{maker::copyrightLine(), QString(),
                                         QStringLiteral("TOLVANE ASSOCIATES"), maker::streetLine(),
                                         maker::cityLine()}
                                 .join(QStringLiteral("\r\n")));
-    lblDisclaimer->setText(QStringLiteral(
-        "This program is provided as is, for learning only, without warranty of any kind."));
+    lblDisclaimer->setText(
+        tr("This program is provided as is, for learning only, without warranty of any kind."));
     lblLink->makeLink(maker::homePage());
     for (QLabel *label : {lblTitle, lblVersion, lblDescription, lblDisclaimer})
         label->setAccessibleName(label->text());
@@ -175,7 +173,7 @@ void frmAbout::StartSysInfo() {
         return services_.launcher->start(SysInfoPath, {}).has_value();
     };
     if (!started())
-        ui::MsgBox(this, kUnavailable);
+        ui::MsgBox(this, tr("System Information Is Unavailable At This Time"));
 }
 
 bool frmAbout::StartDesktopTool() {

@@ -14,7 +14,7 @@ constexpr std::uint32_t kLinkBackground = 0x80000009;
 } // namespace
 
 frmHelp1::frmHelp1(ui::DesktopOpener &opener)
-    : ChildWindow({.caption = QStringLiteral("Help 1 -- General Information"),
+    : ChildWindow({.caption = tr("Help 1 -- General Information"),
                    .clientTwips = {4680, 5370},
                    .maximized = true,
                    .userClosable = true,
@@ -32,13 +32,12 @@ frmHelp1::frmHelp1(ui::DesktopOpener &opener)
     };
     const Line lines[] = {
         // The first numbered line is ours: the window's table leaves its text out.
-        {"Label2", QStringLiteral("1. Vexora teaches the flags of North America"), 2400, 1560, 8055,
-         375, false},
-        {"Label3", QStringLiteral("2. Other software is available at:  "), 2400, 2280, 4215, 375,
+        {"Label2", tr("1. Vexora teaches the flags of North America"), 2400, 1560, 8055, 375,
          false},
-        {"Label4", QStringLiteral("3. This program was designed by Tolvane Associates"), 2400, 3000,
-         8055, 375, false},
-        {"Label5", QStringLiteral("4. Direct all questions to:"), 2400, 3600, 5415, 255, false},
+        {"Label3", tr("2. Other software is available at:  "), 2400, 2280, 4215, 375, false},
+        {"Label4", tr("3. This program was designed by Tolvane Associates"), 2400, 3000, 8055, 375,
+         false},
+        {"Label5", tr("4. Direct all questions to:"), 2400, 3600, 5415, 255, false},
         {"Label6", QStringLiteral("Tolvane Associates"), 3720, 4200, 4215, 255, true},
         {"Label7", maker::streetLine(), 3720, 4560, 3015, 495, true},
         {"Label8", maker::cityLine(), 3720, 4920, 1575, 375, true},
@@ -59,7 +58,7 @@ frmHelp1::frmHelp1(ui::DesktopOpener &opener)
     connect(lblLink, &ui::LinkLabel::clicked, this,
             [this](const QString &caption) { OpenLink(caption); });
 
-    addMenuItem(QStringLiteral("mnuExit"), QStringLiteral("Exit"), [this] { unloadSelf(); });
+    addMenuItem(QStringLiteral("mnuExit"), tr("Exit"), [this] { unloadSelf(); });
 }
 
 bool frmHelp1::Load() {

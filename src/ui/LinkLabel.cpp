@@ -21,7 +21,7 @@ LinkLabel::LinkLabel(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     // Reachable from the keyboard, like any other control that does something.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleDescription(QStringLiteral("Link"));
+    setAccessibleDescription(tr("Link"));
 }
 
 void LinkLabel::makeLink(const QString &address) {

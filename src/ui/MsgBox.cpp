@@ -1,5 +1,6 @@
 #include "ui/MsgBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -10,6 +11,10 @@ QString &titleStore() {
     static QString title;
     return title;
 }
+
+// The box's button is Qt's own and takes its caption from Qt's translations, which a
+// machine may not have installed; marked here so that ours carry it too.
+[[maybe_unused]] constexpr const char *kOkButton = QT_TRANSLATE_NOOP("QPlatformTheme", "OK");
 } // namespace
 
 void setAppTitle(const QString &title) {
@@ -28,7 +33,7 @@ void MsgBox(QWidget *parent, const QString &text) {
 }
 
 QString fileProblemText(const QString &file, const QString &problem) {
-    return QStringLiteral("The file \"%1\" cannot be used:\n%2")
+    return QCoreApplication::translate("MsgBox", "The file \"%1\" cannot be used:\n%2")
         .arg(QDir::toNativeSeparators(file), problem);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/PictureFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -12,6 +13,11 @@
 namespace ui {
 
 namespace {
+
+// The context of this file's problem sentences in the translations.
+struct PictureFile {
+    Q_DECLARE_TR_FUNCTIONS(PictureFile)
+};
 
 struct BmpHeader {
     qint64 width = 0;
@@ -66,24 +72,24 @@ std::optional<BmpHeader> readBmpHeader(QIODevice &device) {
 Picture decodePicture(QIODevice &device, qint64 size) {
     const std::optional<BmpHeader> header = readBmpHeader(device);
     if (!header)
-        return {{}, QStringLiteral("it is not a BMP picture.")};
+        return {{}, PictureFile::tr("it is not a BMP picture.")};
     if (header->width <= 0 || header->height <= 0)
-        return {{}, QStringLiteral("its picture size cannot be read; the file is damaged.")};
+        return {{}, PictureFile::tr("its picture size cannot be read; the file is damaged.")};
     if (header->width > kMaxPictureSide || header->height > kMaxPictureSide)
         return {{},
-                QStringLiteral("it claims to be %1 x %2 pixels; at most %3 on a side is "
-                               "accepted.")
+                PictureFile::tr("it claims to be %1 x %2 pixels; at most %3 on a side is "
+                                "accepted.")
                     .arg(header->width)
                     .arg(header->height)
                     .arg(kMaxPictureSide)};
     if (header->neededBytes > size)
-        return {{}, QStringLiteral("the picture cannot be read (the file is cut short).")};
+        return {{}, PictureFile::tr("the picture cannot be read (the file is cut short).")};
     device.seek(0);
 
     QImageReader reader(&device, "bmp");
     const QImage image = reader.read();
     if (image.isNull())
-        return {{}, QStringLiteral("the picture cannot be read (%1).").arg(reader.errorString())};
+        return {{}, PictureFile::tr("the picture cannot be read (%1).").arg(reader.errorString())};
     return {QPixmap::fromImage(image), {}};
 }
 
@@ -92,13 +98,13 @@ Picture decodePicture(QIODevice &device, qint64 size) {
 Picture readPicture(const QString &path) {
     const QFileInfo info(path);
     if (!info.exists())
-        return {{}, QStringLiteral("the file is missing.")};
+        return {{}, PictureFile::tr("the file is missing.")};
     if (!info.isFile())
-        return {{}, QStringLiteral("it is not a file.")};
+        return {{}, PictureFile::tr("it is not a file.")};
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("it cannot be opened (%1).").arg(file.errorString())};
+        return {{}, PictureFile::tr("it cannot be opened (%1).").arg(file.errorString())};
     return decodePicture(file, file.size());
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The languages Vexora speaks. English is the program's own text and its own data
+// files; every other language has a translation and a data set of its own.
+inline const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("es"),
+                                    QStringLiteral("fr")};
+inline const QString kBaseLanguage = QStringLiteral("en");
+
+// The language of this run: `override` (the VEXORA_LANG setting) when it names one we
+// speak, else the first of the desktop's `uiLanguages` that we speak, else English.
+// Both take codes such as "es", "es-MX" or "fr_CA", in any case.
+QString ChooseLanguage(const QString &override, const QStringList &uiLanguages);
+
+// The folder a language's data files are read from: `<programFolder>/<language>` when
+// it holds a list file and both picture folders, else the program folder itself.
+QString LanguageFolder(const QString &programFolder, const QString &language);
