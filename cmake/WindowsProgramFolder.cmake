@@ -45,6 +45,15 @@ if(VEXORA_TESTS)
   vexora_runtime_file(${dll} . OFF)
   vexora_qt_location(Qt6::QOffscreenIntegrationPlugin dll)
   vexora_runtime_file(${dll} platforms OFF)
+  # The offscreen platform draws with the fonts in <libraries>/fonts and has none under
+  # wine; the build tree's qt.conf points it at the metric-compatible faces of the host.
+  if(CMAKE_CROSSCOMPILING)
+    file(GLOB host_fonts /usr/share/fonts/truetype/liberation/*.ttf)
+    foreach(font IN LISTS host_fonts)
+      vexora_runtime_file(${font} fonts OFF)
+    endforeach()
+    file(WRITE ${CMAKE_BINARY_DIR}/qt.conf "[Paths]\nPrefix=.\nLibraries=.\n")
+  endif()
 endif()
 
 # The compiler's runtime, where the compiler itself says it is. MSVC's runtime is the

@@ -10,7 +10,8 @@
 #
 # A finished prefix is reused: the stamp inside it is written last, after a check.
 # The downloaded source stays in the cache; the build tree goes once installed.
-# The last line printed is the prefix. A fresh build takes about 20 minutes on two cores.
+# The last line printed is the prefix. A fresh build takes 35 minutes or so on two idle
+# cores (about 65 minutes of CPU time), longer on a busy machine.
 #
 # Note for users of this Qt: Debian's host rcc compresses with zstd, which this Qt has
 # not, so rcc must be given --no-zstd (set(CMAKE_AUTORCC_OPTIONS --no-zstd)).

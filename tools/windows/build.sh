@@ -61,6 +61,15 @@ if [ "${VEXORA_WINDOWS_TESTS:-1}" != 0 ]; then
 
   say "running the suite under wine"
   (cd "$build" && ctest --output-on-failure -j2 --timeout 900)
+  # The registry and shell test writes into wine's registry and starts programs; CTest
+  # would wait on those, so it runs here, with its report in a file.
+  report=$build/tst_windows.txt
+  rm -f "$report"
+  (cd "$build" && VEXORA_WINE_TEST=1 timeout 300 wine tst_windows.exe -platform offscreen \
+     -o "$(winepath -w "$report"),txt" </dev/null >/dev/null 2>&1) || true
+  grep -v '^QWARN' "$report" 2>/dev/null | grep -E '^(PASS|FAIL|SKIP|Totals)' || true
+  grep -q '^Totals: [1-9][0-9]* passed, 0 failed, 0 skipped' "$report" ||
+    { say "tst_windows failed under wine" >&2; cat "$report" >&2 || true; exit 1; }
 
   say "trying the installer under wine"
   bash "$top/tools/windows/installer-test.sh" "$installer"
