@@ -77,6 +77,8 @@ add_custom_target(vexora_runtime_files ALL ${copies}
 # uninstaller registered with Windows, and a silent mode (/S, NSIS's own). Also a portable
 # zip of the same folder.
 set(CPACK_GENERATOR NSIS ZIP)
+# The program folder is the package's top: no /usr as in the Debian package.
+set(CPACK_PACKAGING_INSTALL_PREFIX "")
 set(CPACK_PACKAGE_FILE_NAME Vexora-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY Vexora)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Vexora)
@@ -92,8 +94,9 @@ set(CPACK_NSIS_CONTACT "support@tolvane.example")
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
 set(CPACK_NSIS_MUI_FINISHPAGE_RUN vexora.exe)
-# Our own copy of CMake's installer script, which adds only what that one lacks: Unicode,
-# so that the Spanish and French picture names with accents survive.
+# Our own copy of CMake's installer script, which adds only what that one lacks: a 64-bit
+# Unicode installer, so that the Spanish and French picture names with accents survive
+# and the program lands in the 64-bit Program Files.
 list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/cmake/nsis)
 set(CPACK_ZIP_COMPONENT_INSTALL OFF)
 set(CPACK_STRIP_FILES ON)
