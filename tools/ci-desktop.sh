@@ -14,15 +14,9 @@ build=$(realpath "${1:-${VEXORA_BUILD_DIR:-$top/build}}")
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 packages=(desktop-file-utils appstream dpkg-dev xvfb xauth xdotool)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+# shellcheck source=tools/packages.sh
+. "$(dirname "$0")/packages.sh"
+install_missing "desktop" "${packages[@]}"
 
 fail() { echo "desktop: $*" >&2; exit 1; }
 work=$(mktemp -d)

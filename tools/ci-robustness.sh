@@ -14,17 +14,9 @@ logs=$(mktemp -d)
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev
           gettext fonts-liberation clang libclang-rt-14-dev hardinfo)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+# shellcheck source=tools/packages.sh
+. "$(dirname "$0")/packages.sh"
+install_missing "robustness" "${packages[@]}"
 
 # Runs a command with its output in a log; on failure shows the end of the log and stops.
 quietly() {

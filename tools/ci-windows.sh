@@ -13,17 +13,9 @@ build=${VEXORA_WINCROSS_BUILD:-$top/build-wincross}
 
 packages=(g++-mingw-w64-x86-64 cmake ninja-build pkg-config qt6-base-dev)
 [ "${VEXORA_WINE:-1}" = 0 ] || packages+=(wine wine64)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+# shellcheck source=tools/packages.sh
+. "$(dirname "$0")/packages.sh"
+install_missing "windows" "${packages[@]}"
 
 log=$(mktemp)
 trap 'rm -f "$log" "$log.cpp"' EXIT

@@ -12,17 +12,9 @@ packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libg
 # About's System Info is tested once with a real system-information program.
 [ "$mode" = test ] && packages+=(hardinfo)
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing Debian packages: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+# shellcheck source=tools/packages.sh
+. "$(dirname "$0")/packages.sh"
+install_missing "quickstart" "${packages[@]}"
 
 werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON

@@ -19,18 +19,9 @@ say() { echo "windows: $*"; }
 packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build
           qt6-base-dev qt6-base-dev-tools qt6-l10n-tools nsis wine wine64 fonts-wine xvfb xauth
           fonts-liberation)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  say "installing ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+# shellcheck source=tools/packages.sh
+. "$(dirname "$0")/../packages.sh"
+install_missing "windows" "${packages[@]}"
 
 qt=$(bash "$top/tools/windows/build-qt.sh" | tee /dev/stderr | tail -n 1)
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { say "no Windows Qt in '$qt'" >&2; exit 1; }
