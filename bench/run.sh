@@ -12,18 +12,9 @@ if [ "${1:-}" = "--quick" ]; then
   runs=4 rounds=2 samples=20 write=no
 fi
 
-missing=()
-for tool in xvfb-run:xvfb xauth:xauth cmake:cmake ninja:ninja-build; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  echo "Installing Debian packages: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}" >/dev/null
-fi
+# shellcheck source=tools/packages.sh
+. "$top/tools/packages.sh"
+install_missing "bench" xvfb xauth cmake ninja-build
 
 # Optimised with symbols, so that perf and callgrind can name what they find.
 if [ ! -f "$build/CMakeCache.txt" ]; then

@@ -110,17 +110,10 @@ if [ "$names_only" = 1 ]; then
 fi
 
 # --- tools -------------------------------------------------------------------
-sudo_=()
-[ "$(id -u)" -eq 0 ] || sudo_=(sudo)
-missing=()
-for p in librsvg2-bin imagemagick; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  "${sudo_[@]}" apt-get update
-  "${sudo_[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-command -v npm >/dev/null || { echo "needs npm (apt-get install npm)" >&2; exit 1; }
+# shellcheck source=tools/packages.sh
+. "$(dirname "$0")/packages.sh"
+install_missing "flags" librsvg2-bin imagemagick
+command -v npm >/dev/null || install_missing "flags" npm
 
 # --- drawings ----------------------------------------------------------------
 tmp=$(mktemp -d)

@@ -1,6 +1,10 @@
 # Sourced by the build and CI scripts: installs the Debian packages among its arguments
 # that are not installed yet, through sudo when not root, as on a fresh machine.
 #   install_missing "what for" package...
+# A desktop's automatic updates (or another of our scripts) may hold the package
+# manager's lock for minutes: apt waits for it instead of failing at once.
+apt_lock_wait=${VEXORA_APT_LOCK_WAIT:-1200}
+
 install_missing() {
   local why=$1 p sudo=""
   shift
@@ -11,7 +15,29 @@ install_missing() {
   [ ${#missing[@]} -gt 0 ] || return 0
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
   echo "$why: installing Debian packages: ${missing[*]}"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+  apt_locked $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt_locked $sudo apt-get install -y -qq --no-install-recommends \
     "${missing[@]}" >/dev/null
+}
+
+# Runs an apt-get command, waiting for the package manager's locks. apt's own timeout
+# covers dpkg's lock; the lists' lock of 'update' has none, so that one is retried.
+apt_locked() {
+  local waited=0 out rc
+  while :; do
+    rc=0
+    out=$("$@" -o DPkg::Lock::Timeout="$apt_lock_wait" 2>&1) || rc=$?
+    if [ $rc -eq 0 ]; then
+      [ -z "$out" ] || printf '%s\n' "$out"
+      return 0
+    fi
+    if [ $waited -lt "$apt_lock_wait" ] && grep -q -i 'could not get lock\|unable to lock' <<<"$out"; then
+      [ $waited -gt 0 ] || echo "waiting for the package manager's lock (held by another program)" >&2
+      sleep 10
+      waited=$((waited + 10))
+      continue
+    fi
+    printf '%s\n' "$out" >&2
+    return $rc
+  done
 }

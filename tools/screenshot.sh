@@ -14,11 +14,9 @@ shift $(( $# >= 2 ? 2 : 1 ))
 keys=("$@")
 packages=(xvfb xauth openbox xdotool imagemagick)
 [ -n "${VEXORA_SCHEME:-}" ] && packages+=(qt6ct)
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || {
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get install -y -qq --no-install-recommends "$p" >/dev/null; }
-done
+# shellcheck source=tools/packages.sh
+. "$(dirname "$0")/packages.sh"
+install_missing "screenshot" "${packages[@]}"
 if [ -n "${VEXORA_SCHEME:-}" ]; then
   scheme=/usr/share/qt6ct/colors/$VEXORA_SCHEME.conf
   [ -f "$scheme" ] || { echo "no colour scheme $scheme" >&2; exit 1; }

@@ -13,12 +13,9 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath -m "${1:-$top/build-valgrind}")
 pattern=${2:-.}
 
-if ! command -v valgrind >/dev/null; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends valgrind >/dev/null
-fi
+# shellcheck source=tools/packages.sh
+. "$top/tools/packages.sh"
+install_missing "valgrind" valgrind cmake ninja-build
 if grep -q '^VEXORA_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
   echo "valgrind.sh: $build is a sanitizer build; give a plain one" >&2
   exit 2
@@ -32,7 +29,8 @@ logs=$(mktemp -d)
 suppressions=()
 [ -f "$top/tools/sanitizers/valgrind.supp" ] &&
   suppressions=(--suppressions="$top/tools/sanitizers/valgrind.supp")
-export QT_QPA_PLATFORM=offscreen
+# As CTest runs them (tests/CMakeLists.txt): headless, in the program's own language.
+export QT_QPA_PLATFORM=offscreen VEXORA_LANG=en
 export VEXORA_SOAK_STEPS=${VEXORA_SOAK_STEPS:-300}
 ran=0
 failed=()
