@@ -10,6 +10,7 @@
 #include "data/Module1.h"
 #include "ui/ChildWindow.h"
 #include "ui/WindowManager.h"
+#include "ui/WindowNames.h"
 #include "version.h"
 
 #include <QAction>
@@ -93,7 +94,7 @@ int main(int argc, char *argv[]) {
             : std::make_unique<MDIForm1>();
     MDIForm1 &frame = *made;
     bench::showMaximized(&frame);
-    ui::ChildWindow *welcome = frame.windows().find(QStringLiteral("frmWelcome"));
+    ui::ChildWindow *welcome = frame.windows().find(ui::window::frmWelcome);
     if (!welcome)
         return 2;
 

@@ -6,6 +6,7 @@
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/ImageBox.h"
+#include "ui/WindowNames.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -177,7 +178,7 @@ ui::ChildWindow *tst_accessibility::activeWindow() const {
         return child;
     // Windows without a menu of their own (welcome, About) are not the menu's child.
     const QStringList open = frame_->windows().loadedNames();
-    for (const QString &name : {QStringLiteral("frmAbout"), QStringLiteral("frmWelcome")})
+    for (const QString &name : {ui::window::frmAbout, ui::window::frmWelcome})
         if (open.contains(name))
             return frame_->windows().find(name);
     return nullptr;
@@ -310,7 +311,7 @@ void tst_accessibility::everyControlIsNamed() {
 void tst_accessibility::learn2FlagOptions() {
     // The flag options have empty captions; each is named for its place, top down.
     run(QStringLiteral("mnufield2"), {QStringLiteral("Command4"), QStringLiteral("Command2")});
-    ui::ChildWindow *window = frame_->windows().find(QStringLiteral("Form1"));
+    ui::ChildWindow *window = frame_->windows().find(ui::window::Form1);
     QVERIFY(window);
     for (int i = 0; i < 4; ++i) {
         auto *option = window->findChild<QRadioButton *>(QStringLiteral("Option1(%1)").arg(i));

@@ -9,6 +9,7 @@
 #include "ui/ChildWindow.h"
 #include "ui/ImageBox.h"
 #include "ui/PictureFile.h"
+#include "ui/WindowNames.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -49,13 +50,13 @@ struct Exercise {
 
 const QHash<QString, Exercise> kExercises{
     {QStringLiteral("Learn 1"),
-     {QStringLiteral("mnuField1"), QStringLiteral("Form2"), QStringLiteral("Command1"),
+     {QStringLiteral("mnuField1"), ui::window::Form2, QStringLiteral("Command1"),
       QStringLiteral("Command2"), QStringLiteral("xForm2")}},
     {QStringLiteral("Learn 2"),
-     {QStringLiteral("mnufield2"), QStringLiteral("Form1"), QStringLiteral("Command4"),
+     {QStringLiteral("mnufield2"), ui::window::Form1, QStringLiteral("Command4"),
       QStringLiteral("Command2"), QStringLiteral("xform1")}},
     {QStringLiteral("Self Test"),
-     {QStringLiteral("xself"), QStringLiteral("Form3"), QStringLiteral("Command1"),
+     {QStringLiteral("xself"), ui::window::Form3, QStringLiteral("Command1"),
       QStringLiteral("Command2"), QStringLiteral("xform3")}},
 };
 

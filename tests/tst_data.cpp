@@ -418,7 +418,7 @@ void tst_data::learn2Page_data() {
     QTest::addColumn<int>("counter");
     QTest::addColumn<bool>("random");
     QTest::addColumn<QList<int>>("positions"); // empty: the end message
-    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("next");             // the counter once the page is shown
 
     for (const bool random : {false, true}) {
         const char *order = random ? "random" : "alphabetic";
@@ -426,29 +426,29 @@ void tst_data::learn2Page_data() {
             return QTest::addRow("%s, %s", order, what);
         };
         row("first page") << 0 << random << QList<int>{0, 1, 2, 3} << 4;
-        row("second page") << 4 << random << QList<int>{4, 5, 6, 7} << 4;
-        row("counter 6, last regular page") << 6 << random << QList<int>{6, 7, 8, 9} << 4;
-        row("counter 9, end") << 9 << random << QList<int>{} << 0;
-        row("counter 10, end") << 10 << random << QList<int>{} << 0;
-        row("counter 32767, end") << 32767 << random << QList<int>{} << 0;
+        row("second page") << 4 << random << QList<int>{4, 5, 6, 7} << 8;
+        row("counter 6, last regular page") << 6 << random << QList<int>{6, 7, 8, 9} << 10;
+        row("counter 9, end") << 9 << random << QList<int>{} << 9;
+        row("counter 10, end") << 10 << random << QList<int>{} << 10;
+        row("counter 32767, end") << 32767 << random << QList<int>{} << 32767;
         // Learn 1 and Self Test leave -1; it reads as "nothing placed yet".
         row("counter -1 as 0") << -1 << random << QList<int>{0, 1, 2, 3} << 4;
     }
     // The short last page takes two more countries seen earlier: in alphabetic order the
     // four before, in random order always positions 1 and 2.
-    QTest::newRow("alphabetic, last page from 8") << 8 << false << QList<int>{8, 9, 4, 5} << 2;
-    QTest::newRow("alphabetic, last page from 7") << 7 << false << QList<int>{7, 8, 3, 4} << 2;
-    QTest::newRow("random, last page from 8") << 8 << true << QList<int>{8, 9, 1, 2} << 2;
-    QTest::newRow("random, last page from 7") << 7 << true << QList<int>{7, 8, 1, 2} << 2;
+    QTest::newRow("alphabetic, last page from 8") << 8 << false << QList<int>{8, 9, 4, 5} << 10;
+    QTest::newRow("alphabetic, last page from 7") << 7 << false << QList<int>{7, 8, 3, 4} << 9;
+    QTest::newRow("random, last page from 8") << 8 << true << QList<int>{8, 9, 1, 2} << 10;
+    QTest::newRow("random, last page from 7") << 7 << true << QList<int>{7, 8, 1, 2} << 9;
 }
 
 void tst_data::learn2Page() {
     QFETCH(int, counter);
     QFETCH(bool, random);
     QFETCH(QList<int>, positions);
-    QFETCH(int, step);
+    QFETCH(int, next);
     const Learn2Page page = Learn2PageFor(counter, random);
-    QCOMPARE(page.step, step);
+    QCOMPARE(page.nextCounter, next);
     QCOMPARE(page.isEnd(), positions.isEmpty());
     if (!positions.isEmpty())
         QCOMPARE(QList<int>(page.positions.begin(), page.positions.end()), positions);

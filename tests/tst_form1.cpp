@@ -10,6 +10,7 @@
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
 #include "ui/PictureFile.h"
+#include "ui/WindowNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,7 +51,7 @@ constexpr int kBaseWidth = 60;
 class Learn2 : public testsupport::ExerciseWindow {
 public:
     Learn2()
-        : ExerciseWindow(QStringLiteral("mnufield2"), QStringLiteral("Form1"),
+        : ExerciseWindow(QStringLiteral("mnufield2"), ui::window::Form1,
                          testsupport::FlagSet::Small, kBaseWidth, 40) {}
 
     ui::ImageBox *image(int i) {
@@ -186,7 +187,7 @@ void tst_form1::opens() {
     ui::ChildWindow *w = t.window();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Learn2"));
-    QVERIFY(t.frame.windows().subWindow(QStringLiteral("Form1"))->isMaximized());
+    QVERIFY(t.frame.windows().subWindow(ui::window::Form1)->isMaximized());
     QCOMPARE(t.frame.menuBar()->actions().size(), 1);
     QCOMPARE(t.frame.menuBar()->actions().first()->text(), QStringLiteral("Exit"));
     QCOMPARE(t.frame.menuBar()->actions().first()->objectName(), QStringLiteral("xform1"));

@@ -10,6 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
 #include "ui/Twips.h"
+#include "ui/WindowNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,7 +48,7 @@ constexpr int kBaseWidth = 100;
 class Learn1 : public testsupport::ExerciseWindow {
 public:
     Learn1()
-        : ExerciseWindow(QStringLiteral("mnuField1"), QStringLiteral("Form2"),
+        : ExerciseWindow(QStringLiteral("mnuField1"), ui::window::Form2,
                          testsupport::FlagSet::Large, kBaseWidth, 60) {}
 
     // The window's own "Exit", as the menu bar offers it.
@@ -132,7 +133,7 @@ void tst_form2::opens() {
     ui::ChildWindow *w = t.window();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Learn1"));
-    QVERIFY(t.frame.windows().subWindow(QStringLiteral("Form2"))->isMaximized());
+    QVERIFY(t.frame.windows().subWindow(ui::window::Form2)->isMaximized());
     QCOMPARE(w->palette().color(QPalette::Window), ui::vbColor(0x00C0E0FF));
     QCOMPARE(t.frame.menuBar()->actions().size(), 1);
     QCOMPARE(t.frame.menuBar()->actions().first()->text(), QStringLiteral("Exit"));

@@ -9,6 +9,7 @@
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
 #include "ui/PictureFile.h"
+#include "ui/WindowNames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,8 +46,8 @@ constexpr int kBaseWidth = 100;
 class SelfTest : public testsupport::ExerciseWindow {
 public:
     SelfTest()
-        : ExerciseWindow(QStringLiteral("xself"), QStringLiteral("Form3"),
-                         testsupport::FlagSet::Large, kBaseWidth, 60) {}
+        : ExerciseWindow(QStringLiteral("xself"), ui::window::Form3, testsupport::FlagSet::Large,
+                         kBaseWidth, 60) {}
 
     QRadioButton *answer(int k) {
         return control<QRadioButton>(ui::arrayName(QStringLiteral("Option5"), k));
@@ -149,7 +150,7 @@ void tst_form3::opens() {
     ui::ChildWindow *w = t.window();
     QVERIFY(w);
     QCOMPARE(w->windowTitle(), QStringLiteral("Self Test"));
-    QVERIFY(t.frame.windows().subWindow(QStringLiteral("Form3"))->isMaximized());
+    QVERIFY(t.frame.windows().subWindow(ui::window::Form3)->isMaximized());
     QCOMPARE(t.frame.menuBar()->actions().size(), 1);
     QCOMPARE(t.frame.menuBar()->actions().first()->text(), QStringLiteral("Exit"));
     QCOMPARE(t.frame.menuBar()->actions().first()->objectName(), QStringLiteral("xform3"));

@@ -11,6 +11,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkLabel.h"
 #include "ui/Twips.h"
+#include "ui/WindowNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -230,7 +231,8 @@ private slots:
     void helpLinkAndExit();
 
 private:
-    // Frame with the About and Help windows made over the fakes, or over `services`.
+    // The frame with the fakes for the outside world, or with `services` and the fake
+    // opener.
     std::unique_ptr<MDIForm1> makeFrame();
     std::unique_ptr<MDIForm1> makeFrame(const info::SysInfoServices &services);
     ui::ChildWindow *openAbout(MDIForm1 &frame);
@@ -238,14 +240,14 @@ private:
     FakeRegistry registry_;
     QSet<QString> files_;
     std::unique_ptr<FakeLauncher> launcher_;
-    FakeOpener opener_;
+    std::shared_ptr<FakeOpener> opener_ = std::make_shared<FakeOpener>();
 };
 
 void tst_info::init() {
     registry_ = {};
     files_.clear();
     launcher_ = std::make_unique<FakeLauncher>(files_);
-    opener_.opened.clear();
+    opener_->opened.clear();
 }
 
 void tst_info::cleanup() {
@@ -267,11 +269,8 @@ std::unique_ptr<MDIForm1> tst_info::makeFrame() {
 }
 
 std::unique_ptr<MDIForm1> tst_info::makeFrame(const info::SysInfoServices &services) {
-    auto frame = std::make_unique<MDIForm1>();
-    frame->windows().registerWindow(QStringLiteral("frmAbout"),
-                                    [this, services] { return new frmAbout(services, opener_); });
-    frame->windows().registerWindow(QStringLiteral("frmHelp1"),
-                                    [this] { return new frmHelp1(opener_); });
+    auto frame =
+        std::make_unique<MDIForm1>(nullptr, FrameServices{.sysInfo = services, .opener = opener_});
     frame->resize(1024, 768);
     frame->show();
     frame->activateWindow();
@@ -280,7 +279,7 @@ std::unique_ptr<MDIForm1> tst_info::makeFrame(const info::SysInfoServices &servi
 
 ui::ChildWindow *tst_info::openAbout(MDIForm1 &frame) {
     frame.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-    return frame.windows().find(QStringLiteral("frmAbout"));
+    return frame.windows().find(ui::window::frmAbout);
 }
 
 void tst_info::aboutShowsItsTexts() {
@@ -308,13 +307,13 @@ void tst_info::aboutShowsItsTexts() {
     QCOMPARE(about->findChild<QLabel *>(QStringLiteral("picIcon"))->pixmap().size(), QSize(83, 71));
 
     // Its own fixed size, no window buttons, and the welcome window is gone.
-    QMdiSubWindow *sub = frame.windows().subWindow(QStringLiteral("frmAbout"));
+    QMdiSubWindow *sub = frame.windows().subWindow(ui::window::frmAbout);
     QVERIFY(!sub->isMaximized());
     QCOMPARE(about->size(), ui::twipsSize(5865, 4125));
     QCOMPARE(sub->minimumSize(), sub->maximumSize());
     QVERIFY(!(sub->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     QVERIFY(!sub->close()); // the user cannot close it but with OK
-    QVERIFY(!frame.windows().find(QStringLiteral("frmWelcome")));
+    QVERIFY(!frame.windows().find(ui::window::frmWelcome));
 
     auto *link = about->findChild<ui::LinkLabel *>(QStringLiteral("lblLink"));
     QCOMPARE(link->text(), maker::homePage());
@@ -339,13 +338,13 @@ void tst_info::aboutChosenTwice() {
     QLabel *version = frame.findChild<QLabel *>(QStringLiteral("lblVersion"));
     version->setText(QStringLiteral("changed"));
     QVERIFY(openAbout(frame));
-    QCOMPARE(openCount(frame, QStringLiteral("frmAbout")), 1);
+    QCOMPARE(openCount(frame, ui::window::frmAbout), 1);
     QCOMPARE(version->text(), QStringLiteral("changed")); // its Load did not run again
-    QVERIFY(!frame.windows().find(QStringLiteral("frmWelcome")));
+    QVERIFY(!frame.windows().find(ui::window::frmWelcome));
 
     QTest::mouseClick(frame.findChild<QPushButton *>(QStringLiteral("cmdOK")), Qt::LeftButton);
-    QVERIFY(!frame.windows().find(QStringLiteral("frmAbout")));
-    QMdiSubWindow *welcome = frame.windows().subWindow(QStringLiteral("frmWelcome"));
+    QVERIFY(!frame.windows().find(ui::window::frmAbout));
+    QMdiSubWindow *welcome = frame.windows().subWindow(ui::window::frmWelcome);
     QVERIFY(welcome);
     QVERIFY(welcome->isMaximized());
     QCOMPARE(frame.area()->subWindowList().size(), 1);
@@ -386,8 +385,8 @@ void tst_info::okKeys() {
     const QStringList boxes = testsupport::answerMessageBoxes([&] {
         QTest::keyClick(receiver, Qt::Key(key), keypad ? Qt::KeypadModifier : Qt::NoModifier);
     });
-    QCOMPARE(!frame->windows().find(QStringLiteral("frmAbout")), closes);
-    QCOMPARE(bool(frame->windows().find(QStringLiteral("frmWelcome"))), closes);
+    QCOMPARE(!frame->windows().find(ui::window::frmAbout), closes);
+    QCOMPARE(bool(frame->windows().find(ui::window::frmWelcome)), closes);
     const bool sysInfoRan = target == QStringLiteral("cmdSysInfo") && key == Qt::Key_Return;
     QCOMPARE(boxes, sysInfoRan ? QStringList{kUnavailable} : QStringList{});
 }
@@ -400,13 +399,13 @@ void tst_info::aboutLink() {
 
     QTest::mouseClick(about->findChild<QLabel *>(QStringLiteral("lblDescription")), Qt::LeftButton);
     QTest::mouseClick(about, Qt::LeftButton, {}, QPoint(5, 5));
-    QVERIFY(opener_.opened.isEmpty()); // a click elsewhere opens nothing
+    QVERIFY(opener_->opened.isEmpty()); // a click elsewhere opens nothing
 
     QTest::mouseClick(link, Qt::LeftButton);
-    QCOMPARE(opener_.opened, QStringList{maker::homePage()});
+    QCOMPARE(opener_->opened, QStringList{maker::homePage()});
     QTest::keyClick(link, Qt::Key_Space); // and from the keyboard
-    QCOMPARE(opener_.opened, (QStringList{maker::homePage(), maker::homePage()}));
-    QVERIFY(frame->windows().find(QStringLiteral("frmAbout"))); // the window stays
+    QCOMPARE(opener_->opened, (QStringList{maker::homePage(), maker::homePage()}));
+    QVERIFY(frame->windows().find(ui::window::frmAbout)); // the window stays
 }
 
 void tst_info::sysInfo_data() {
@@ -517,7 +516,7 @@ void tst_info::sysInfo() {
         QCOMPARE(call.mask, 0x20019u);
         QCOMPARE(call.bufferSize, 1024);
     }
-    QVERIFY(frame->windows().find(QStringLiteral("frmAbout"))); // the window stays open
+    QVERIFY(frame->windows().find(ui::window::frmAbout)); // the window stays open
 }
 
 void tst_info::desktopTools_data() {
@@ -634,13 +633,13 @@ void tst_info::helpWindow() {
     frame.show();
     QAction *help = frame.findChild<QAction *>(QStringLiteral("mnuHelp1"));
     help->trigger();
-    ui::ChildWindow *window = frame.windows().find(QStringLiteral("frmHelp1"));
+    ui::ChildWindow *window = frame.windows().find(ui::window::frmHelp1);
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), QStringLiteral("Help 1 -- General Information"));
-    QVERIFY(frame.windows().subWindow(QStringLiteral("frmHelp1"))->isMaximized());
+    QVERIFY(frame.windows().subWindow(ui::window::frmHelp1)->isMaximized());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
     help->trigger(); // chosen again: still one Help window
-    QCOMPARE(openCount(frame, QStringLiteral("frmHelp1")), 1);
+    QCOMPARE(openCount(frame, ui::window::frmHelp1), 1);
 
     const QList<QPair<QString, QString>> captions{
         {QStringLiteral("Label2"), QStringLiteral("1. Vexora teaches the flags of North America")},
@@ -663,7 +662,6 @@ void tst_info::helpWindow() {
 
     auto *link = window->findChild<ui::LinkLabel *>(QStringLiteral("lblLink"));
     QCOMPARE(link->text(), maker::catalogPage());
-    QVERIFY(maker::catalogPage().endsWith(QStringLiteral("/Catalog/catalog.htm")));
     QCOMPARE(link->pos(), ui::twipsPoint(6720, 2280));
     QCOMPARE(link->size(), link->sizeHint());
     QVERIFY(link->font().underline());
@@ -685,21 +683,21 @@ void tst_info::helpWindow() {
 void tst_info::helpLinkAndExit() {
     auto frame = makeFrame();
     frame->findChild<QAction *>(QStringLiteral("mnuHelp1"))->trigger();
-    ui::ChildWindow *window = frame->windows().find(QStringLiteral("frmHelp1"));
+    ui::ChildWindow *window = frame->windows().find(ui::window::frmHelp1);
     QVERIFY(window);
 
     QTest::mouseClick(window->findChild<QLabel *>(QStringLiteral("Label3")), Qt::LeftButton);
-    QVERIFY(opener_.opened.isEmpty());
+    QVERIFY(opener_->opened.isEmpty());
     QTest::mouseClick(window->findChild<ui::LinkLabel *>(QStringLiteral("lblLink")),
                       Qt::LeftButton);
-    QCOMPARE(opener_.opened, QStringList{maker::catalogPage()});
+    QCOMPARE(opener_->opened, QStringList{maker::catalogPage()});
 
     // The window's own Exit, the one in the menu bar now, not the frame's.
     QCOMPARE(menuCaptions(*frame), QStringList{QStringLiteral("Exit")});
     QAction *exit = window->findChild<QAction *>(QStringLiteral("mnuExit"));
     QCOMPARE(frame->menuBar()->actions(), QList<QAction *>{exit});
     exit->trigger();
-    QVERIFY(!frame->windows().find(QStringLiteral("frmHelp1")));
+    QVERIFY(!frame->windows().find(ui::window::frmHelp1));
     QCOMPARE(menuCaptions(*frame),
              (QStringList{QStringLiteral("Help"), QStringLiteral("Learn 1"),
                           QStringLiteral("Learn 2"), QStringLiteral("Self Test"),

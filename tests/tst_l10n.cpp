@@ -8,6 +8,7 @@
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
 #include "ui/WindowManager.h"
+#include "ui/WindowNames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -47,12 +48,12 @@ const QList<Texts> &allTexts() {
          {QStringLiteral("Help"), QStringLiteral("Learn 1"), QStringLiteral("Learn 2"),
           QStringLiteral("Self Test"), QStringLiteral("About"), QStringLiteral("Exit")},
          QStringLiteral("Exit"),
-         {{QStringLiteral("frmWelcome"), QStringLiteral("Welcome")},
-          {QStringLiteral("frmHelp1"), QStringLiteral("Help 1 -- General Information")},
-          {QStringLiteral("Form2"), QStringLiteral("Learn1")},
-          {QStringLiteral("Form1"), QStringLiteral("Learn2")},
-          {QStringLiteral("Form3"), QStringLiteral("Self Test")},
-          {QStringLiteral("frmAbout"), QStringLiteral("About Vexora")}},
+         {{ui::window::frmWelcome, QStringLiteral("Welcome")},
+          {ui::window::frmHelp1, QStringLiteral("Help 1 -- General Information")},
+          {ui::window::Form2, QStringLiteral("Learn1")},
+          {ui::window::Form1, QStringLiteral("Learn2")},
+          {ui::window::Form3, QStringLiteral("Self Test")},
+          {ui::window::frmAbout, QStringLiteral("About Vexora")}},
          QStringLiteral("Click on NEXT to Continue"),
          QStringLiteral("Press Start to Continue"),
          QStringLiteral("Press Start To Continue"),
@@ -70,12 +71,12 @@ const QList<Texts> &allTexts() {
          {QStringLiteral("Ayuda"), QStringLiteral("Aprender 1"), QStringLiteral("Aprender 2"),
           QStringLiteral("Autoevaluación"), QStringLiteral("Acerca de"), QStringLiteral("Salir")},
          QStringLiteral("Salir"),
-         {{QStringLiteral("frmWelcome"), QStringLiteral("Bienvenida")},
-          {QStringLiteral("frmHelp1"), QStringLiteral("Ayuda 1 – Información general")},
-          {QStringLiteral("Form2"), QStringLiteral("Aprender 1")},
-          {QStringLiteral("Form1"), QStringLiteral("Aprender 2")},
-          {QStringLiteral("Form3"), QStringLiteral("Autoevaluación")},
-          {QStringLiteral("frmAbout"), QStringLiteral("Acerca de Vexora")}},
+         {{ui::window::frmWelcome, QStringLiteral("Bienvenida")},
+          {ui::window::frmHelp1, QStringLiteral("Ayuda 1 – Información general")},
+          {ui::window::Form2, QStringLiteral("Aprender 1")},
+          {ui::window::Form1, QStringLiteral("Aprender 2")},
+          {ui::window::Form3, QStringLiteral("Autoevaluación")},
+          {ui::window::frmAbout, QStringLiteral("Acerca de Vexora")}},
          QStringLiteral("Haz clic en SIGUIENTE para continuar."),
          QStringLiteral("Pulsa EMPEZAR para continuar."),
          QStringLiteral("Pulsa EMPEZAR para continuar."),
@@ -93,12 +94,12 @@ const QList<Texts> &allTexts() {
          {QStringLiteral("Aide"), QStringLiteral("Apprendre 1"), QStringLiteral("Apprendre 2"),
           QStringLiteral("Autoévaluation"), QStringLiteral("À propos"), QStringLiteral("Quitter")},
          QStringLiteral("Quitter"),
-         {{QStringLiteral("frmWelcome"), QStringLiteral("Bienvenue")},
-          {QStringLiteral("frmHelp1"), QStringLiteral("Aide 1 – Informations générales")},
-          {QStringLiteral("Form2"), QStringLiteral("Apprendre 1")},
-          {QStringLiteral("Form1"), QStringLiteral("Apprendre 2")},
-          {QStringLiteral("Form3"), QStringLiteral("Autoévaluation")},
-          {QStringLiteral("frmAbout"), QStringLiteral("À propos de Vexora")}},
+         {{ui::window::frmWelcome, QStringLiteral("Bienvenue")},
+          {ui::window::frmHelp1, QStringLiteral("Aide 1 – Informations générales")},
+          {ui::window::Form2, QStringLiteral("Apprendre 1")},
+          {ui::window::Form1, QStringLiteral("Apprendre 2")},
+          {ui::window::Form3, QStringLiteral("Autoévaluation")},
+          {ui::window::frmAbout, QStringLiteral("À propos de Vexora")}},
          QStringLiteral("Clique sur SUIVANT pour continuer."),
          QStringLiteral("Appuie sur DÉMARRER pour continuer."),
          QStringLiteral("Appuie sur DÉMARRER pour continuer."),
@@ -422,8 +423,8 @@ void tst_l10n::windowCaptions() {
     QFETCH(QString, language);
     Session s(language);
     QCOMPARE(menuCaptions(s.frame), s.texts.frameMenu);
-    QCOMPARE(s.window(QStringLiteral("frmWelcome"))->windowTitle(),
-             s.texts.captions[QStringLiteral("frmWelcome")]);
+    QCOMPARE(s.window(ui::window::frmWelcome)->windowTitle(),
+             s.texts.captions[ui::window::frmWelcome]);
     const QList<std::pair<const char *, const char *>> windows{{"mnuHelp1", "frmHelp1"},
                                                                {"mnuField1", "Form2"},
                                                                {"mnufield2", "Form1"},
@@ -437,14 +438,13 @@ void tst_l10n::windowCaptions() {
         QVERIFY(!s.window(window));
     }
     QCOMPARE(s.menu(QStringLiteral("mnuAbout")), QStringList());
-    QCOMPARE(s.window(QStringLiteral("frmAbout"))->windowTitle(),
-             s.texts.captions[QStringLiteral("frmAbout")]);
+    QCOMPARE(s.window(ui::window::frmAbout)->windowTitle(), s.texts.captions[ui::window::frmAbout]);
 }
 
 void tst_l10n::learn1() {
     QFETCH(QString, language);
     Session s(language);
-    const QString form = QStringLiteral("Form2");
+    const QString form = ui::window::Form2;
     QCOMPARE(s.menu(QStringLiteral("mnuField1")), QStringList());
     auto *name = s.control<QLabel>(form, QStringLiteral("Label1"));
 
@@ -472,7 +472,7 @@ void tst_l10n::learn1() {
 void tst_l10n::learn2() {
     QFETCH(QString, language);
     Session s(language);
-    const QString form = QStringLiteral("Form1");
+    const QString form = ui::window::Form1;
     QCOMPARE(s.menu(QStringLiteral("mnufield2")), QStringList());
     const auto flagTag = [&](int slot) {
         return ui::tag(s.control<QWidget>(form, ui::arrayName(QStringLiteral("Image1"), slot)));
@@ -515,7 +515,7 @@ void tst_l10n::learn2() {
 void tst_l10n::selfTest() {
     QFETCH(QString, language);
     Session s(language);
-    const QString form = QStringLiteral("Form3");
+    const QString form = ui::window::Form3;
     QCOMPARE(s.menu(QStringLiteral("xself")), QStringList());
     auto *flag = s.control<QWidget>(form, QStringLiteral("Image2"));
     const auto answer = [&](int k) {
@@ -590,7 +590,7 @@ void tst_l10n::damagedDataSet() {
     if (!bytes.isEmpty())
         testsupport::writeFile(path, bytes);
     Session s(language, std::move(copy));
-    const QString form = QStringLiteral("Form2");
+    const QString form = ui::window::Form2;
     const QString expected = message.arg(QDir::toNativeSeparators(path));
 
     const QStringList opening = s.menu(QStringLiteral("mnuField1"));

@@ -10,6 +10,7 @@
 #include "app/MDIForm1.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
+#include "ui/WindowNames.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -39,10 +40,10 @@ const QStringList kFrameMenu{QStringLiteral("mnuHelp1"),  QStringLiteral("mnuFie
                              QStringLiteral("mnuAbout"),  QStringLiteral("mnuExit")};
 
 // The one item each window with a menu of its own puts in the menu bar.
-const QHash<QString, QString> kChildMenu{{QStringLiteral("Form1"), QStringLiteral("xform1")},
-                                         {QStringLiteral("Form2"), QStringLiteral("xForm2")},
-                                         {QStringLiteral("Form3"), QStringLiteral("xform3")},
-                                         {QStringLiteral("frmHelp1"), QStringLiteral("mnuExit")}};
+const QHash<QString, QString> kChildMenu{{ui::window::Form1, QStringLiteral("xform1")},
+                                         {ui::window::Form2, QStringLiteral("xForm2")},
+                                         {ui::window::Form3, QStringLiteral("xform3")},
+                                         {ui::window::frmHelp1, QStringLiteral("mnuExit")}};
 
 // Every message the program may show while its installation is intact. Anything else,
 // a file problem above all, is a fault.
@@ -241,7 +242,7 @@ private:
                     {QStringLiteral("click %1/%2").arg(child->objectName(), button->objectName()),
                      weight, [button, at] { QTest::mouseClick(button, Qt::LeftButton, {}, at); }});
             }
-            if (child->objectName() == QStringLiteral("frmAbout")) {
+            if (child->objectName() == ui::window::frmAbout) {
                 for (const auto &[key, name] :
                      {std::pair{Qt::Key_Return, "Enter"}, std::pair{Qt::Key_Escape, "Esc"}}) {
                     actions.append(
@@ -324,8 +325,7 @@ private:
         if (!inArea.isEmpty() && !current())
             return QStringLiteral("windows are open but none is active: %1").arg(inArea.join(u','));
         // About stands in for the welcome window while it is open.
-        if (loaded.contains(QStringLiteral("frmAbout")) &&
-            loaded.contains(QStringLiteral("frmWelcome")))
+        if (loaded.contains(ui::window::frmAbout) && loaded.contains(ui::window::frmWelcome))
             return QStringLiteral("About and Welcome are open together");
         return {};
     }

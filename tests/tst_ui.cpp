@@ -121,11 +121,11 @@ void tst_ui::messageBox() {
 
 void tst_ui::optionGroupsPerContainer() {
     QWidget window;
-    auto *a = ui::makeOption(&window, QStringLiteral("A"), QStringLiteral("a"), 0, 0, 900, 300);
-    auto *b = ui::makeOption(&window, QStringLiteral("B"), QStringLiteral("b"), 0, 400, 900, 300);
+    auto *a = ui::makeOption(&window, QStringLiteral("A"), QStringLiteral("a"), {0, 0, 900, 300});
+    auto *b = ui::makeOption(&window, QStringLiteral("B"), QStringLiteral("b"), {0, 400, 900, 300});
     auto *frame =
-        ui::makeFrame(&window, QStringLiteral("F"), QStringLiteral("f"), 0, 800, 2000, 2000);
-    auto *c = ui::makeOption(frame, QStringLiteral("C"), QStringLiteral("c"), 0, 300, 900, 300);
+        ui::makeFrame(&window, QStringLiteral("F"), QStringLiteral("f"), {0, 800, 2000, 2000});
+    auto *c = ui::makeOption(frame, QStringLiteral("C"), QStringLiteral("c"), {0, 300, 900, 300});
     window.show();
     QTest::mouseClick(a, Qt::LeftButton);
     QTest::mouseClick(c, Qt::LeftButton);
@@ -149,10 +149,10 @@ void tst_ui::frameShowsItsOwnColour() {
     QWidget window;
     window.resize(300, 300);
     auto *frame =
-        ui::makeFrame(&window, QStringLiteral("F"), QStringLiteral("Mode"), 0, 0, 3000, 3000);
+        ui::makeFrame(&window, QStringLiteral("F"), QStringLiteral("Mode"), {0, 0, 3000, 3000});
     ui::setColors(frame, 0x00FF0000u, kYellow);
     auto *option =
-        ui::makeOption(frame, QStringLiteral("O"), QStringLiteral("a"), 240, 900, 2400, 600);
+        ui::makeOption(frame, QStringLiteral("O"), QStringLiteral("a"), {240, 900, 2400, 600});
     ui::setColors(option, std::nullopt, kYellow);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -175,7 +175,7 @@ void tst_ui::frameShowsItsOwnColour() {
 
 void tst_ui::deselectFromCodeRunsNoHandler() {
     QWidget window;
-    auto *a = ui::makeOption(&window, QStringLiteral("A"), QStringLiteral("a"), 0, 0, 900, 300);
+    auto *a = ui::makeOption(&window, QStringLiteral("A"), QStringLiteral("a"), {0, 0, 900, 300});
     int clicks = 0;
     connect(a, &QRadioButton::clicked, this, [&clicks] { ++clicks; });
     window.show();
@@ -191,7 +191,7 @@ void tst_ui::deselectFromCodeRunsNoHandler() {
 void tst_ui::autoSizeKeepsTopLeft() {
     QWidget window;
     auto *label =
-        ui::makeLabel(&window, QStringLiteral("L"), QStringLiteral("x"), 1560, 2400, 3135, 255);
+        ui::makeLabel(&window, QStringLiteral("L"), QStringLiteral("x"), {1560, 2400, 3135, 255});
     label->setText(QStringLiteral("https://www.tolvane.example/a/rather/long/address"));
     ui::autoSize(label);
     QCOMPARE(label->pos(), QPoint(104, 160));
@@ -275,7 +275,7 @@ void tst_ui::readPicture() {
 void tst_ui::imageBoxTakesPictureSize() {
     QWidget window;
     auto *box = new ui::ImageBox(&window);
-    ui::place(box, QStringLiteral("Image2"), 4560, 2040, 3375, 1695);
+    ui::place(box, QStringLiteral("Image2"), {4560, 2040, 3375, 1695});
     QPixmap pixmap(225, 113);
     pixmap.fill(Qt::green);
     box->setPicture(pixmap);

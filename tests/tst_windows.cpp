@@ -9,6 +9,7 @@
 #include "ui/ChildWindow.h"
 #include "ui/LinkLabel.h"
 #include "ui/WindowManager.h"
+#include "ui/WindowNames.h"
 
 #include <QAction>
 #include <QDir>
@@ -118,7 +119,7 @@ void tst_windows::sysInfo() {
     MDIForm1 frame;
     frame.show();
     frame.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-    ui::ChildWindow *about = frame.windows().find(QStringLiteral("frmAbout"));
+    ui::ChildWindow *about = frame.windows().find(ui::window::frmAbout);
     QVERIFY(about);
     auto *button = about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
     const QStringList messages = testsupport::answerMessageBoxes([button] { button->click(); });
@@ -143,7 +144,7 @@ void tst_windows::linkGoesThroughTheShell() {
     MDIForm1 frame;
     frame.show();
     frame.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
-    ui::ChildWindow *about = frame.windows().find(QStringLiteral("frmAbout"));
+    ui::ChildWindow *about = frame.windows().find(ui::window::frmAbout);
     QVERIFY(about);
     QTest::mouseClick(about->findChild<ui::LinkLabel *>(QStringLiteral("lblLink")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(ranLine(probe), QStringLiteral("ran ") + maker::homePage(), 20000);

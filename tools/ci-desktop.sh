@@ -118,10 +118,24 @@ for run in "en:Learn1" "es:Aprender 1"; do
       fail "the installed program did not run as it should (VEXORA_LANG=${run%%:*})"; }
 done
 
+# No display at all: it says so in one line and ends, unless Qt's own command line names
+# the platform, which it honours.
+status=0
+(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/vexora \
+   >"$work/nodisplay.log" 2>&1) || status=$?
+[ $status -eq 1 ] && grep -q 'no display found' "$work/nodisplay.log" ||
+  { cat "$work/nodisplay.log"; fail "without a display the program did not say so (exit $status)"; }
+status=0
+(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 3 /usr/bin/vexora \
+   -platform offscreen >"$work/offscreen.log" 2>&1) || status=$?
+[ $status -eq 124 ] ||
+  { cat "$work/offscreen.log"; fail "'vexora -platform offscreen' did not stay up (exit $status)"; }
+
 DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -qq vexora >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt-get remove failed"; }
 installed=false
 [ ! -e /usr/bin/vexora ] && [ ! -e /usr/lib/vexora ] || fail "files left after removal"
 
 echo "desktop: entry and metainfo valid, in English, Spanish and French; $(basename "$deb")" \
-     "installed with apt, ran from / and opened Learn 1 in English and Spanish, removed"
+     "installed with apt, ran from / and opened Learn 1 in English and Spanish, started with" \
+     "-platform offscreen and no display, removed"

@@ -11,6 +11,7 @@
 #include "ui/Fonts.h"
 #include "ui/MsgBox.h"
 #include "ui/Twips.h"
+#include "ui/WindowNames.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -24,16 +25,14 @@ static void initResources() {
     Q_INIT_RESOURCE(resources);
 }
 
-MDIForm1::MDIForm1()
-    : MDIForm1(installLanguage(), nullptr) {}
+MDIForm1::MDIForm1(std::unique_ptr<Module1> module, FrameServices services)
+    : MDIForm1(installLanguage(), std::move(module), std::move(services)) {}
 
-MDIForm1::MDIForm1(std::unique_ptr<Module1> module)
-    : MDIForm1(installLanguage(), std::move(module)) {}
-
-MDIForm1::MDIForm1(const QString &language, std::unique_ptr<Module1> module)
+MDIForm1::MDIForm1(const QString &language, std::unique_ptr<Module1> module, FrameServices services)
     : module_(module ? std::move(module)
                      : std::make_unique<Module1>(
-                           LanguageFolder(QCoreApplication::applicationDirPath(), language))) {
+                           LanguageFolder(QCoreApplication::applicationDirPath(), language)))
+    , services_(std::move(services)) {
     initResources();
     // QIcon decodes its file at once, before the first paint. The 64-pixel picture is
     // plenty for title and task bars and costs a sixteenth of the 256-pixel one;
@@ -46,11 +45,11 @@ MDIForm1::MDIForm1(const QString &language, std::unique_ptr<Module1> module)
     area_->setObjectName(QStringLiteral("MDIClient"));
     setCentralWidget(area_);
 
-    addMenuItem(QStringLiteral("mnuHelp1"), tr("Help"), QStringLiteral("frmHelp1"));
-    addMenuItem(QStringLiteral("mnuField1"), tr("Learn 1"), QStringLiteral("Form2"));
-    addMenuItem(QStringLiteral("mnufield2"), tr("Learn 2"), QStringLiteral("Form1"));
-    addMenuItem(QStringLiteral("xself"), tr("Self Test"), QStringLiteral("Form3"));
-    addMenuItem(QStringLiteral("mnuAbout"), tr("About"), QStringLiteral("frmAbout"));
+    addMenuItem(QStringLiteral("mnuHelp1"), tr("Help"), ui::window::frmHelp1);
+    addMenuItem(QStringLiteral("mnuField1"), tr("Learn 1"), ui::window::Form2);
+    addMenuItem(QStringLiteral("mnufield2"), tr("Learn 2"), ui::window::Form1);
+    addMenuItem(QStringLiteral("xself"), tr("Self Test"), ui::window::Form3);
+    addMenuItem(QStringLiteral("mnuAbout"), tr("About"), ui::window::frmAbout);
     auto *exit = new QAction(tr("Exit"), this);
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, [this] { windows_->end(); });
@@ -70,7 +69,7 @@ MDIForm1::~MDIForm1() = default;
 
 void MDIForm1::Load() {
     ui::setAppTitle(QStringLiteral("Vexora"));
-    windows_->load(QStringLiteral("frmWelcome"));
+    windows_->load(ui::window::frmWelcome);
 }
 
 QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption, const QString &opens) {
@@ -82,11 +81,12 @@ QAction *MDIForm1::addMenuItem(const QString &name, const QString &caption, cons
 }
 
 void MDIForm1::registerWindows() {
-    windows_->registerWindow(QStringLiteral("frmWelcome"), [] { return new frmWelcome; });
-    windows_->registerWindow(QStringLiteral("frmAbout"),
-                             [this] { return new frmAbout(sysInfo_, opener_); });
-    windows_->registerWindow(QStringLiteral("frmHelp1"), [this] { return new frmHelp1(opener_); });
-    windows_->registerWindow(QStringLiteral("Form3"), [this] { return new Form3(*module_); });
-    windows_->registerWindow(QStringLiteral("Form1"), [this] { return new Form1(*module_); });
-    windows_->registerWindow(QStringLiteral("Form2"), [this] { return new Form2(*module_); });
+    windows_->registerWindow(ui::window::frmWelcome, [] { return new frmWelcome; });
+    windows_->registerWindow(ui::window::frmAbout,
+                             [this] { return new frmAbout(services_.sysInfo, *services_.opener); });
+    windows_->registerWindow(ui::window::frmHelp1,
+                             [this] { return new frmHelp1(*services_.opener); });
+    windows_->registerWindow(ui::window::Form3, [this] { return new Form3(*module_); });
+    windows_->registerWindow(ui::window::Form1, [this] { return new Form1(*module_); });
+    windows_->registerWindow(ui::window::Form2, [this] { return new Form2(*module_); });
 }

@@ -12,12 +12,13 @@ constexpr int kEnd = 9;      // from here only the end message
 Learn2Page Learn2PageFor(int counter, bool random) {
     const int p = std::max(counter, 0);
     if (p < kLastPage)
-        return {{p, p + 1, p + 2, p + 3}, 4};
+        return {.positions = {p, p + 1, p + 2, p + 3}, .nextCounter = p + 4, .end = false};
     if (p < kEnd)
-        return {random ? std::array<int, 4>{p, p + 1, 1, 2}
-                       : std::array<int, 4>{p, p + 1, p - 4, p - 3},
-                2};
-    return {};
+        return {.positions = random ? std::array<int, 4>{p, p + 1, 1, 2}
+                                    : std::array<int, 4>{p, p + 1, p - 4, p - 3},
+                .nextCounter = p + 2,
+                .end = false};
+    return {.nextCounter = counter};
 }
 
 std::array<int, 3> SelfTestWrongPositions(int position, bool random) {

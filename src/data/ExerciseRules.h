@@ -9,15 +9,18 @@
 struct Learn2Page {
     // Positions in the order in use (the list itself, or through TenOrder), slot by slot.
     std::array<int, 4> positions{};
-    // How far the counter moves; 0 means the run is over and only the end message shows.
-    int step = 0;
+    // What the counter holds once the page is shown; at the end it stays as it was.
+    int nextCounter = 0;
+    // The run is over: only the end message shows.
+    bool end = true;
 
-    bool isEnd() const { return step == 0; }
+    bool isEnd() const { return end; }
 };
 
 // A counter below 7 gives a full page of the next four positions; 7 or 8 the short last
 // page, filled up with two positions seen earlier in the run; 9 or more the end. A
-// counter below 0 (Learn 1 and Self Test leave -1 behind) counts as 0, nothing placed yet.
+// counter below 0 (Learn 1 and Self Test leave -1 behind) counts as 0, nothing placed yet,
+// so the next counter then starts from 0 too.
 Learn2Page Learn2PageFor(int counter, bool random);
 
 // Self Test's Next: the positions, in the order in use, of the three wrong answers to

@@ -15,9 +15,9 @@
 class Module1 {
 public:
     // `programFolder` holds the data files: the executable's folder in the program, a
-    // fixture folder in the tests.
-    explicit Module1(QString programFolder,
-                     std::unique_ptr<RandomSource> random = makeClockRandomSource());
+    // fixture folder in the tests. Without a random source of the caller's, the
+    // clock-seeded one is used.
+    explicit Module1(QString programFolder, std::unique_ptr<RandomSource> random = nullptr);
 
     std::array<QString, 53> CountryNames{};
     std::int16_t AlphaIndex = 0;

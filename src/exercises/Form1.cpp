@@ -18,14 +18,9 @@
 namespace {
 
 constexpr std::uint32_t kBackground = 0x00C0FFFF;
-constexpr std::uint32_t kBlue = 0x00FF0000;
 
 constexpr int kSlots = 4;
 constexpr std::int16_t kNoPick = 5;
-
-struct Place {
-    int left, top, width, height;
-};
 
 // Qt keeps one Tab stop per option group, on the option that last had the focus. A
 // match hides that option; the stop then moves to the first option still shown, or
@@ -46,27 +41,27 @@ void keepTabStop(const std::array<QRadioButton *, 6> &options) {
 
 // Rows of the four slots, top to bottom. Element 4 is laid where element 3 is; it stays
 // hidden, so it never covers anything.
-constexpr std::array<Place, 5> kImagePlaces{{{240, 720, 2655, 1575},
-                                             {240, 3120, 2655, 1575},
-                                             {240, 5400, 2655, 1575},
-                                             {240, 7920, 2655, 1575},
-                                             {240, 7920, 2655, 1575}}};
-constexpr std::array<Place, 5> kFlagOptionPlaces{{{4080, 1560, 495, 375},
-                                                  {4080, 3720, 495, 375},
-                                                  {4080, 6000, 495, 375},
-                                                  {4080, 8400, 495, 375},
-                                                  {4080, 8400, 495, 375}}};
-constexpr std::array<Place, 5> kLabelPlaces{{{4920, 1560, 2940, 495},
-                                             {4800, 3720, 2940, 495},
-                                             {4800, 6000, 2940, 495},
-                                             {4800, 8400, 2940, 735},
-                                             {4800, 8400, 2940, 735}}};
+constexpr std::array<ui::Place, 5> kImagePlaces{{{240, 720, 2655, 1575},
+                                                 {240, 3120, 2655, 1575},
+                                                 {240, 5400, 2655, 1575},
+                                                 {240, 7920, 2655, 1575},
+                                                 {240, 7920, 2655, 1575}}};
+constexpr std::array<ui::Place, 5> kFlagOptionPlaces{{{4080, 1560, 495, 375},
+                                                      {4080, 3720, 495, 375},
+                                                      {4080, 6000, 495, 375},
+                                                      {4080, 8400, 495, 375},
+                                                      {4080, 8400, 495, 375}}};
+constexpr std::array<ui::Place, 5> kLabelPlaces{{{4920, 1560, 2940, 495},
+                                                 {4800, 3720, 2940, 495},
+                                                 {4800, 6000, 2940, 495},
+                                                 {4800, 8400, 2940, 735},
+                                                 {4800, 8400, 2940, 735}}};
 // Inside Frame1.
-constexpr std::array<Place, 5> kNameOptionPlaces{{{120, 600, 3975, 615},
-                                                  {120, 2760, 3975, 735},
-                                                  {120, 5040, 3975, 735},
-                                                  {120, 7200, 3975, 735},
-                                                  {120, 7200, 3975, 735}}};
+constexpr std::array<ui::Place, 5> kNameOptionPlaces{{{120, 600, 3975, 615},
+                                                      {120, 2760, 3975, 735},
+                                                      {120, 5040, 3975, 735},
+                                                      {120, 7200, 3975, 735},
+                                                      {120, 7200, 3975, 735}}};
 
 } // namespace
 
@@ -78,11 +73,11 @@ Form1::Form1(Module1 &module)
                    .fixedBorder = false,
                    .background = kBackground})
     , module_(module) {
-    Label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Match Flag and Name"), 4080, 240,
-                           3135, 495);
+    Label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Match Flag and Name"),
+                           {4080, 240, 3135, 495});
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(ui::sansFont(13.5));
-    ui::setColors(Label2, kBlue, kBackground);
+    ui::setColors(Label2, ui::kBlue, kBackground);
     // The fonts standing in for MS Sans Serif run wider; the heading keeps one line and
     // its centre rather than wrapping into the clipped second line.
     Label2->setWordWrap(false);
@@ -90,53 +85,51 @@ Form1::Form1(Module1 &module)
         Label2->setGeometry(Label2->geometry().adjusted(-(extra + 1) / 2, 0, extra / 2 + 1, 0));
 
     for (int i = 0; i < 5; ++i) {
-        const Place &at = kImagePlaces[i];
+        const ui::Place &at = kImagePlaces[i];
         Image1[i] = new ui::ImageBox(this);
-        ui::place(Image1[i], ui::arrayName(QStringLiteral("Image1"), i), at.left, at.top, at.width,
-                  at.height);
+        ui::place(Image1[i], ui::arrayName(QStringLiteral("Image1"), i), at);
         // Named for what it is, never for the country: that is what the user must find.
         Image1[i]->setAccessibleName(tr("Flag"));
         ui::setTag(Image1[i], QString());
     }
     Image1[4]->hide();
     Image1[5] = new ui::ImageBox(this);
-    ui::place(Image1[5], QStringLiteral("Image1(5)"), -1320, 480, 2655, 1575);
+    ui::place(Image1[5], QStringLiteral("Image1(5)"), {-1320, 480, 2655, 1575});
     ui::setTag(Image1[5], QString());
     // Never shows anything; hidden so that it stays out of the accessibility tree.
     Image1[5]->hide();
 
     for (int i = 0; i < 5; ++i) {
-        const Place &at = kFlagOptionPlaces[i];
-        Option1[i] =
-            ui::makeOption(this, ui::arrayName(QStringLiteral("Option1"), i),
-                           QStringLiteral("Option1"), at.left, at.top, at.width, at.height);
+        const ui::Place &at = kFlagOptionPlaces[i];
+        Option1[i] = ui::makeOption(this, ui::arrayName(QStringLiteral("Option1"), i),
+                                    QStringLiteral("Option1"), at);
         ui::setColors(Option1[i], std::nullopt, kBackground);
         Option1[i]->setAccessibleName(tr("Pick flag %1").arg(i + 1));
     }
-    Option1[5] = ui::makeOption(this, QStringLiteral("Option1(5)"), QStringLiteral("Option1"), -840,
-                                480, 495, 375);
+    Option1[5] = ui::makeOption(this, QStringLiteral("Option1(5)"), QStringLiteral("Option1"),
+                                {-840, 480, 495, 375});
     Option1[5]->hide();
 
     for (int i = 0; i < 5; ++i) {
-        const Place &at = kLabelPlaces[i];
+        const ui::Place &at = kLabelPlaces[i];
         Label1[i] = ui::makeLabel(this, ui::arrayName(QStringLiteral("Label1"), i),
-                                  QStringLiteral("Label1"), at.left, at.top, at.width, at.height);
+                                  QStringLiteral("Label1"), at);
         Label1[i]->setFont(ui::sansFont(12));
         ui::setColors(Label1[i], std::nullopt, kBackground);
     }
 
     Frame1 =
-        ui::makeFrame(this, QStringLiteral("Frame1"), tr("National Flag"), 8160, 960, 4335, 8535);
+        ui::makeFrame(this, QStringLiteral("Frame1"), tr("National Flag"), {8160, 960, 4335, 8535});
     Frame1->setFont(ui::sansFont(12));
-    ui::setColors(Frame1, kBlue, kBackground);
+    ui::setColors(Frame1, ui::kBlue, kBackground);
     Frame1->setAccessibleName(Frame1->title());
     for (int i = 0; i < 5; ++i) {
-        const Place &at = kNameOptionPlaces[i];
-        Option2[i] = ui::makeOption(Frame1, ui::arrayName(QStringLiteral("Option2"), i), QString(),
-                                    at.left, at.top, at.width, at.height);
+        const ui::Place &at = kNameOptionPlaces[i];
+        Option2[i] =
+            ui::makeOption(Frame1, ui::arrayName(QStringLiteral("Option2"), i), QString(), at);
     }
     Option2[5] =
-        ui::makeOption(Frame1, QStringLiteral("Option2(5)"), QString(), 3360, 6840, 3015, 375);
+        ui::makeOption(Frame1, QStringLiteral("Option2(5)"), QString(), {3360, 6840, 3015, 375});
     for (int k = 0; k < 6; ++k) {
         Option2[k]->setFont(ui::sansFont(12));
         ui::setColors(Option2[k], std::nullopt, kBackground);
@@ -144,13 +137,14 @@ Form1::Form1(Module1 &module)
     }
     Option2[5]->hide();
 
-    Frame3 = ui::makeFrame(this, QStringLiteral("Frame3"), tr("Mode"), 12480, 2040, 2175, 1815);
+    Frame3 = ui::makeFrame(this, QStringLiteral("Frame3"), tr("Mode"), {12480, 2040, 2175, 1815});
     Frame3->setFont(ui::sansFont(12));
-    ui::setColors(Frame3, kBlue, kBackground);
+    ui::setColors(Frame3, ui::kBlue, kBackground);
     Frame3->setAccessibleName(Frame3->title());
     Option3 =
-        ui::makeOption(Frame3, QStringLiteral("Option3"), tr("Alphabetic"), 240, 600, 1815, 405);
-    Option4 = ui::makeOption(Frame3, QStringLiteral("Option4"), tr("Random"), 240, 1200, 1695, 255);
+        ui::makeOption(Frame3, QStringLiteral("Option3"), tr("Alphabetic"), {240, 600, 1815, 405});
+    Option4 =
+        ui::makeOption(Frame3, QStringLiteral("Option4"), tr("Random"), {240, 1200, 1695, 255});
     for (QRadioButton *option : {Option3, Option4}) {
         option->setFont(ui::sansFont(12));
         ui::setColors(option, std::nullopt, kBackground);
@@ -159,8 +153,9 @@ Form1::Form1(Module1 &module)
     Option3->setChecked(true);
 
     Command4 =
-        ui::makeButton(this, QStringLiteral("Command4"), tr("Start"), 12840, 4440, 1455, 615);
-    Command2 = ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), 12840, 5760, 1455, 615);
+        ui::makeButton(this, QStringLiteral("Command4"), tr("Start"), {12840, 4440, 1455, 615});
+    Command2 =
+        ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), {12840, 5760, 1455, 615});
     for (QPushButton *button : {Command4, Command2}) {
         button->setFont(ui::sansFont(12));
         button->setAccessibleName(button->text());
@@ -266,8 +261,7 @@ void Form1::Command2_Click() {
         ui::setTag(Image1[i], names[i]);
         Image1[i]->setPicture(pictures[i]);
     }
-    // Learn 1 and Self Test leave -1 behind, which this window reads as 0.
-    counter = static_cast<std::int16_t>(std::max<int>(counter, 0) + page.step);
+    counter = static_cast<std::int16_t>(page.nextCounter);
 }
 
 void Form1::Option1_Click(int index) {

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr std::uint32_t kBackground = 0x00C0E0FF;
-constexpr std::uint32_t kBlue = 0x00FF0000;
 constexpr std::uint32_t kRed = 0x000000FF;
 
 // Cards in a series run at positions 0 to 9; a counter there has shown the last one.
@@ -31,14 +30,14 @@ Form2::Form2(Module1 &module)
                    .fixedBorder = false,
                    .background = kBackground})
     , module_(module) {
-    Label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vexora"), 4920, 120,
-                           7335, 615);
+    Label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vexora"),
+                           {4920, 120, 7335, 615});
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label2->setFont(ui::sansFont(18));
-    ui::setColors(Label2, kBlue, kBackground);
+    ui::setColors(Label2, ui::kBlue, kBackground);
     Label2->setAccessibleName(Label2->text());
 
-    Label1 = ui::makeLabel(this, QStringLiteral("Label1"), QString(), 4800, 960, 7455, 615);
+    Label1 = ui::makeLabel(this, QStringLiteral("Label1"), QString(), {4800, 960, 7455, 615});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(ui::sansFont(13.5));
     ui::setColors(Label1, kRed, kBackground);
@@ -46,25 +45,26 @@ Form2::Form2(Module1 &module)
     Label1->setAccessibleDescription(tr("Country name"));
 
     Image2 = new ui::ImageBox(this);
-    ui::place(Image2, QStringLiteral("Image2"), 4560, 2040, 3375, 1695);
+    ui::place(Image2, QStringLiteral("Image2"), {4560, 2040, 3375, 1695});
     // Named for what it is, never for the country it shows.
     Image2->setAccessibleName(tr("Flag"));
 
     Frame1 =
-        ui::makeFrame(this, QStringLiteral("Frame1"), tr("Select Mode"), 840, 1800, 3015, 2175);
+        ui::makeFrame(this, QStringLiteral("Frame1"), tr("Select Mode"), {840, 1800, 3015, 2175});
     Option1 =
         ui::makeOption(Frame1, QStringLiteral("Option1"),
-                       tr("Show Name", "option: each card shows its name"), 120, 600, 2535, 255);
+                       tr("Show Name", "option: each card shows its name"), {120, 600, 2535, 255});
     Option2 =
-        ui::makeOption(Frame1, QStringLiteral("Option2"), tr("Hide Name"), 120, 1320, 2535, 375);
+        ui::makeOption(Frame1, QStringLiteral("Option2"), tr("Hide Name"), {120, 1320, 2535, 375});
     Frame2 =
-        ui::makeFrame(this, QStringLiteral("Frame2"), tr("Select Method"), 840, 4320, 3015, 2175);
+        ui::makeFrame(this, QStringLiteral("Frame2"), tr("Select Method"), {840, 4320, 3015, 2175});
     Option3 =
-        ui::makeOption(Frame2, QStringLiteral("Option3"), tr("Alphabetic"), 240, 720, 2295, 255);
-    Option4 = ui::makeOption(Frame2, QStringLiteral("Option4"), tr("Random"), 240, 1440, 1695, 255);
+        ui::makeOption(Frame2, QStringLiteral("Option3"), tr("Alphabetic"), {240, 720, 2295, 255});
+    Option4 =
+        ui::makeOption(Frame2, QStringLiteral("Option4"), tr("Random"), {240, 1440, 1695, 255});
     for (QGroupBox *frame : {Frame1, Frame2}) {
         frame->setFont(ui::sansFont(12));
-        ui::setColors(frame, kBlue, kBackground);
+        ui::setColors(frame, ui::kBlue, kBackground);
         frame->setAccessibleName(frame->title());
     }
     for (QRadioButton *option : {Option1, Option2, Option3, Option4}) {
@@ -76,11 +76,13 @@ Form2::Form2(Module1 &module)
     Option1->setChecked(true);
     Option3->setChecked(true);
 
-    Command1 = ui::makeButton(this, QStringLiteral("Command1"), tr("Start"), 4920, 9240, 1575, 615);
-    Command2 = ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), 7680, 9240, 1455, 615);
+    Command1 =
+        ui::makeButton(this, QStringLiteral("Command1"), tr("Start"), {4920, 9240, 1575, 615});
+    Command2 =
+        ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), {7680, 9240, 1455, 615});
     Command3 = ui::makeButton(this, QStringLiteral("Command3"),
                               tr("Show Name", "button: shows the name of the card on screen"),
-                              10080, 9240, 1815, 615);
+                              {10080, 9240, 1815, 615});
     for (QPushButton *button : {Command1, Command2, Command3}) {
         button->setFont(ui::sansFont(12));
         button->setAccessibleName(button->text());

@@ -8,7 +8,6 @@
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
 
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -17,7 +16,6 @@
 namespace {
 
 constexpr std::uint32_t kBackground = 0x00C0FFC0;
-constexpr std::uint32_t kBlue = 0x00FF0000;
 
 // Questions in a series run at positions 0 to 9.
 constexpr int kLastPosition = 9;
@@ -32,55 +30,49 @@ Form3::Form3(Module1 &module)
                    .fixedBorder = false,
                    .background = kBackground})
     , module_(module) {
-    Label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Self Test"), 4560, 480, 3855, 735);
+    Label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Self Test"), {4560, 480, 3855, 735});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(ui::sansFont(13.5));
-    ui::setColors(Label1, kBlue, kBackground);
+    ui::setColors(Label1, ui::kBlue, kBackground);
 
     Image2 = new ui::ImageBox(this);
-    ui::place(Image2, QStringLiteral("Image2"), 360, 1320, 3000, 1800);
+    ui::place(Image2, QStringLiteral("Image2"), {360, 1320, 3000, 1800});
     // Named for what it is, never for the country it shows: that is the question.
     Image2->setAccessibleName(tr("Flag"));
 
-    Frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), tr("Mode"), 11520, 720, 2415, 1575);
+    Frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), tr("Mode"), {11520, 720, 2415, 1575});
     Frame2->setFont(ui::sansFont(12));
-    ui::setColors(Frame2, kBlue, kBackground);
+    ui::setColors(Frame2, ui::kBlue, kBackground);
     Frame2->setAccessibleName(Frame2->title());
 
     Option3 =
-        ui::makeOption(Frame2, QStringLiteral("Option3"), tr("Alphabetic"), 240, 360, 2055, 450);
-    Option4 = ui::makeOption(Frame2, QStringLiteral("Option4"), tr("Random"), 240, 960, 1695, 255);
+        ui::makeOption(Frame2, QStringLiteral("Option3"), tr("Alphabetic"), {240, 360, 2055, 450});
+    Option4 =
+        ui::makeOption(Frame2, QStringLiteral("Option4"), tr("Random"), {240, 960, 1695, 255});
     for (QRadioButton *option : {Option3, Option4}) {
         option->setFont(ui::sansFont(12));
         ui::setColors(option, std::nullopt, kBackground);
         option->setAccessibleName(option->text());
     }
 
-    // The answers form an option group of their own. Qt's grouping by parent would not
-    // do: it also reaches the options nested in Frame2, so an answer would try to clear
-    // "Alphabetic" instead of the answer chosen before.
-    answerGroup_ = new QButtonGroup(this);
-    struct Place {
-        int left, top, width, height;
-    };
-    constexpr std::array<Place, 4> answerPlaces{{{11520, 2640, 4215, 495},
-                                                 {11520, 3360, 4215, 615},
-                                                 {11520, 4200, 4215, 615},
-                                                 {11640, 5040, 4335, 615}}};
+    // The answers are options of the window itself, one group apart from Frame2's.
+    constexpr std::array<ui::Place, 4> answerPlaces{{{11520, 2640, 4215, 495},
+                                                     {11520, 3360, 4215, 615},
+                                                     {11520, 4200, 4215, 615},
+                                                     {11640, 5040, 4335, 615}}};
     for (int k = 0; k < 4; ++k) {
-        const Place &at = answerPlaces[k];
         Option5[k] = ui::makeOption(this, ui::arrayName(QStringLiteral("Option5"), k), QString(),
-                                    at.left, at.top, at.width, at.height);
+                                    answerPlaces[k]);
         Option5[k]->setFont(ui::sansFont(12));
         ui::setColors(Option5[k], std::nullopt, kBackground);
         Option5[k]->setAccessibleName(tr("Answer %1").arg(k + 1));
-        answerGroup_->addButton(Option5[k], k);
         connect(Option5[k], &QAbstractButton::clicked, this, [this, k] { Option5_Click(k); });
     }
 
     Command1 =
-        ui::makeButton(this, QStringLiteral("Command1"), tr("Start"), 12000, 6000, 1575, 615);
-    Command2 = ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), 12000, 6960, 1455, 615);
+        ui::makeButton(this, QStringLiteral("Command1"), tr("Start"), {12000, 6000, 1575, 615});
+    Command2 =
+        ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), {12000, 6960, 1455, 615});
     for (QPushButton *button : {Command1, Command2}) {
         button->setFont(ui::sansFont(12));
         button->setAccessibleName(button->text());
@@ -149,13 +141,10 @@ void Form3::Command2_Click() {
     module_.ShuffleFour();
     if (random)
         module_.ShuffleFour();
-    // An exclusive group will not clear its selected option; open it up meanwhile.
-    answerGroup_->setExclusive(false);
     for (QRadioButton *answer : Option5) {
         answer->show();
-        answer->setChecked(false);
+        ui::deselect(answer);
     }
-    answerGroup_->setExclusive(true);
     module_.AlphaIndex = static_cast<std::int16_t>(position);
     Image2->setPicture(*picture);
     ui::setTag(Image2, correct);

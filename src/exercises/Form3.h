@@ -5,7 +5,6 @@
 #include <array>
 
 class Module1;
-class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -41,7 +40,6 @@ private:
     QRadioButton *Option3 = nullptr; // Alphabetic
     QRadioButton *Option4 = nullptr; // Random
     std::array<QRadioButton *, 4> Option5{};
-    QButtonGroup *answerGroup_ = nullptr;
     QPushButton *Command1 = nullptr;
     QPushButton *Command2 = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -58,5 +59,19 @@ std::optional<DesktopTool> findDesktopTool(const SysInfoServices &services);
 // The registry, program starter, file system, PATH and session of the machine the
 // program runs on.
 SysInfoServices systemSysInfoServices();
+
+// Starts the system-information tool with `services`: the one the registry names
+// (MSINFO32.EXE), or, where the registry names none, the desktop's own. False when no
+// program was started.
+bool StartSysInfo(const SysInfoServices &services);
+
+// What GetKeyValue gives: True, False, or an error that ends the lookup at once.
+enum class KeyLookup { True, False, Error };
+
+// Reads value `SubKeyRef` of key `KeyName` under `KeyRoot` into `KeyVal`, as text: a
+// string as it stands, a number in decimal. False (and KeyVal emptied) when the value
+// cannot be read; KeyVal keeps what it held for a value of any other type.
+KeyLookup GetKeyValue(Registry &registry, std::uint32_t KeyRoot, const QString &KeyName,
+                      const QString &SubKeyRef, QString &KeyVal);
 
 } // namespace info

@@ -6,6 +6,7 @@
 #include "ui/LinkLabel.h"
 #include "ui/MsgBox.h"
 #include "ui/WindowManager.h"
+#include "ui/WindowNames.h"
 
 #include "version.h"
 
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
-#include <QtEndian>
 
 namespace {
 
@@ -21,12 +21,6 @@ constexpr std::uint32_t kBlack = 0x00000000;
 constexpr std::uint32_t kIconBackground = 0x00C0C0C0;
 constexpr std::uint32_t kLineShadow = 0x00808080;
 constexpr std::uint32_t kLineHighlight = 0x00FFFFFF;
-
-// The registry hands a value over in a buffer of this size; a value that needs more
-// cannot be read.
-constexpr int kValueBuffer = 1024;
-
-const QString kToolFile = QStringLiteral("\\MSINFO32.EXE");
 
 // A line of the etched separator: a strip of one colour, `thickness` pixels high.
 QWidget *makeLine(QWidget *parent, int index, int x1, int x2, int y, int thickness,
@@ -53,20 +47,20 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
     setFont(ui::sansFont(8, false));
 
     auto *picIcon = new ui::ImageBox(this);
-    ui::place(picIcon, QStringLiteral("picIcon"), 120, 240, 1305, 1125);
+    ui::place(picIcon, QStringLiteral("picIcon"), {120, 240, 1305, 1125});
     ui::setColors(picIcon, std::nullopt, kIconBackground);
     picIcon->setPicture(QPixmap(QStringLiteral(":/pictures/about.bmp")));
     picIcon->setAccessibleName(tr("Waving flag"));
 
-    lblTitle = ui::makeLabel(this, QStringLiteral("lblTitle"), {}, 1650, 240, 3135, 480);
+    lblTitle = ui::makeLabel(this, QStringLiteral("lblTitle"), {}, {1650, 240, 3135, 480});
     ui::setColors(lblTitle, kBlack, std::nullopt);
-    lblVersion = ui::makeLabel(this, QStringLiteral("lblVersion"), {}, 1650, 780, 4095, 225);
+    lblVersion = ui::makeLabel(this, QStringLiteral("lblVersion"), {}, {1650, 780, 4095, 225});
     lblDescription =
-        ui::makeLabel(this, QStringLiteral("lblDescription"), {}, 1650, 1125, 2895, 1050);
+        ui::makeLabel(this, QStringLiteral("lblDescription"), {}, {1650, 1125, 2895, 1050});
     ui::setColors(lblDescription, kBlack, std::nullopt);
 
     lblLink = new ui::LinkLabel(this);
-    ui::place(lblLink, QStringLiteral("lblLink"), 1560, 2400, 3135, 255);
+    ui::place(lblLink, QStringLiteral("lblLink"), {1560, 2400, 3135, 255});
     connect(lblLink, &ui::LinkLabel::clicked, this,
             [this](const QString &caption) { OpenLink(caption); });
 
@@ -75,16 +69,17 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
     makeLine(this, 0, 240, 5657, 2760, 2, kLineHighlight);
     makeLine(this, 1, 225, 5657, 2760, 1, kLineShadow)->raise();
 
-    lblDisclaimer = ui::makeLabel(this, QStringLiteral("lblDisclaimer"), {}, 255, 2880, 3870, 825);
+    lblDisclaimer =
+        ui::makeLabel(this, QStringLiteral("lblDisclaimer"), {}, {255, 2880, 3870, 825});
     ui::setColors(lblDisclaimer, kBlack, std::nullopt);
 
-    cmdOK = ui::makeButton(this, QStringLiteral("cmdOK"), tr("OK"), 4245, 2880, 1467, 345);
+    cmdOK = ui::makeButton(this, QStringLiteral("cmdOK"), tr("OK"), {4245, 2880, 1467, 345});
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    cmdSysInfo = ui::makeButton(this, QStringLiteral("cmdSysInfo"), tr("&System Info..."), 4260,
-                                3315, 1452, 345);
+    cmdSysInfo = ui::makeButton(this, QStringLiteral("cmdSysInfo"), tr("&System Info..."),
+                                {4260, 3315, 1452, 345});
     // A button with the focus takes Enter itself, as on any dialog.
     cmdSysInfo->setAutoDefault(true);
     cmdSysInfo->setAccessibleName(tr("System Info..."));
@@ -95,7 +90,7 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
 }
 
 bool frmAbout::Load() {
-    windows().unload(QStringLiteral("frmWelcome"));
+    windows().unload(ui::window::frmWelcome);
     lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(VEXORA_VERSION_MAJOR)
                             .arg(VEXORA_VERSION_MINOR)
@@ -103,7 +98,7 @@ bool frmAbout::Load() {
     lblTitle->setText(ui::appTitle());
     setWindowTitle(tr("About %1").arg(ui::appTitle()));
     lblDescription->setText(QStringList{maker::copyrightLine(), QString(),
-                                        QStringLiteral("TOLVANE ASSOCIATES"), maker::streetLine(),
+                                        maker::companyName().toUpper(), maker::streetLine(),
                                         maker::cityLine()}
                                 .join(QStringLiteral("\r\n")));
     lblDisclaimer->setText(
@@ -142,7 +137,7 @@ void frmAbout::focusInEvent(QFocusEvent *event) {
 
 void frmAbout::cmdOK_Click() {
     unloadSelf();
-    windows().load(QStringLiteral("frmWelcome"));
+    windows().load(ui::window::frmWelcome);
 }
 
 void frmAbout::OpenLink(QString address) {
@@ -150,62 +145,6 @@ void frmAbout::OpenLink(QString address) {
 }
 
 void frmAbout::StartSysInfo() {
-    const auto started = [this] {
-        QString SysInfoPath;
-        KeyLookup found = GetKeyValue(info::kHKeyLocalMachine,
-                                      QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO"),
-                                      QStringLiteral("PATH"), SysInfoPath);
-        if (found == KeyLookup::Error)
-            return false;
-        if (found == KeyLookup::False) {
-            found = GetKeyValue(info::kHKeyLocalMachine,
-                                QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location"),
-                                QStringLiteral("MSINFO"), SysInfoPath);
-            // The registry names no tool, as on every desktop but Windows: the desktop's
-            // own, where it has one.
-            if (found == KeyLookup::False)
-                return StartDesktopTool();
-            if (found != KeyLookup::True || !services_.fileExists(SysInfoPath + kToolFile))
-                return false;
-            SysInfoPath += kToolFile;
-        }
-        // The path goes as the registry gave it: no quotes, no arguments.
-        return services_.launcher->start(SysInfoPath, {}).has_value();
-    };
-    if (!started())
+    if (!info::StartSysInfo(services_))
         ui::MsgBox(this, tr("System Information Is Unavailable At This Time"));
-}
-
-bool frmAbout::StartDesktopTool() {
-    const std::optional<info::DesktopTool> tool = info::findDesktopTool(services_);
-    return tool && services_.launcher->start(tool->program, tool->arguments).has_value();
-}
-
-frmAbout::KeyLookup frmAbout::GetKeyValue(std::uint32_t KeyRoot, const QString &KeyName,
-                                          const QString &SubKeyRef, QString &KeyVal) {
-    // Read rights only: nothing here writes, and asking to write under
-    // HKEY_LOCAL_MACHINE fails for every standard user.
-    const info::RegistryValue value =
-        services_.registry->read(KeyRoot, KeyName, SubKeyRef, info::kKeyRead, kValueBuffer);
-    if (value.result != info::kErrorSuccess) {
-        KeyVal.clear();
-        return KeyLookup::False;
-    }
-    // The buffer starts as zero bytes; what the value did not fill stays zero.
-    const QByteArray buffer = value.bytes.left(kValueBuffer).leftJustified(kValueBuffer, '\0');
-    switch (value.type) {
-    case info::kRegSz: {
-        const qsizetype end = buffer.indexOf('\0');
-        if (end < 0)
-            return KeyLookup::Error; // a text with no end within the buffer cannot be cut
-        KeyVal = QString::fromLocal8Bit(buffer.left(end));
-        break;
-    }
-    case info::kRegDword:
-        KeyVal = QString::number(qFromLittleEndian<quint32>(buffer.constData()));
-        break;
-    default:
-        break; // KeyVal keeps what it held
-    }
-    return KeyLookup::True;
 }

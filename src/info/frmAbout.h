@@ -4,8 +4,6 @@
 #include "ui/ChildWindow.h"
 #include "ui/DesktopOpener.h"
 
-#include <cstdint>
-
 class QLabel;
 class QPushButton;
 
@@ -29,16 +27,9 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    // What GetKeyValue gives: True, False, or an error that ends the lookup at once.
-    enum class KeyLookup { True, False, Error };
-
     void cmdOK_Click();
     void OpenLink(QString address);
     void StartSysInfo();
-    // False when no program was started.
-    bool StartDesktopTool();
-    KeyLookup GetKeyValue(std::uint32_t KeyRoot, const QString &KeyName, const QString &SubKeyRef,
-                          QString &KeyVal);
 
     info::SysInfoServices services_;
     ui::DesktopOpener &opener_;

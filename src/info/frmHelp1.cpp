@@ -27,25 +27,28 @@ frmHelp1::frmHelp1(ui::DesktopOpener &opener)
     struct Line {
         const char *name;
         QString caption;
-        int left, top, width, height;
+        ui::Place at;
         bool italic;
     };
     const Line lines[] = {
         // The first numbered line is ours: the window's table leaves its text out.
-        {"Label2", tr("1. Vexora teaches the flags of North America"), 2400, 1560, 8055, 375,
+        {"Label2",
+         tr("1. Vexora teaches the flags of North America"),
+         {2400, 1560, 8055, 375},
          false},
-        {"Label3", tr("2. Other software is available at:  "), 2400, 2280, 4215, 375, false},
-        {"Label4", tr("3. This program was designed by Tolvane Associates"), 2400, 3000, 8055, 375,
+        {"Label3", tr("2. Other software is available at:  "), {2400, 2280, 4215, 375}, false},
+        {"Label4",
+         tr("3. This program was designed by Tolvane Associates"),
+         {2400, 3000, 8055, 375},
          false},
-        {"Label5", tr("4. Direct all questions to:"), 2400, 3600, 5415, 255, false},
-        {"Label6", QStringLiteral("Tolvane Associates"), 3720, 4200, 4215, 255, true},
-        {"Label7", maker::streetLine(), 3720, 4560, 3015, 495, true},
-        {"Label8", maker::cityLine(), 3720, 4920, 1575, 375, true},
-        {"Label9", maker::telephone(), 3720, 5280, 1935, 375, true},
+        {"Label5", tr("4. Direct all questions to:"), {2400, 3600, 5415, 255}, false},
+        {"Label6", maker::companyName(), {3720, 4200, 4215, 255}, true},
+        {"Label7", maker::streetLine(), {3720, 4560, 3015, 495}, true},
+        {"Label8", maker::cityLine(), {3720, 4920, 1575, 375}, true},
+        {"Label9", maker::telephone(), {3720, 5280, 1935, 375}, true},
     };
     for (const Line &line : lines) {
-        QLabel *label = ui::makeLabel(this, QString::fromLatin1(line.name), line.caption, line.left,
-                                      line.top, line.width, line.height);
+        QLabel *label = ui::makeLabel(this, QString::fromLatin1(line.name), line.caption, line.at);
         if (line.italic)
             label->setFont(ui::sansFont(12, true, true));
         ui::setColors(label, std::nullopt, kWhite);
@@ -53,7 +56,7 @@ frmHelp1::frmHelp1(ui::DesktopOpener &opener)
     }
 
     lblLink = new ui::LinkLabel(this);
-    ui::place(lblLink, QStringLiteral("lblLink"), 6720, 2280, 4575, 375);
+    ui::place(lblLink, QStringLiteral("lblLink"), {6720, 2280, 4575, 375});
     ui::setColors(lblLink, std::nullopt, kLinkBackground);
     connect(lblLink, &ui::LinkLabel::clicked, this,
             [this](const QString &caption) { OpenLink(caption); });

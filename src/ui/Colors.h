@@ -19,6 +19,9 @@ enum class SystemColors {
     Desktop,
 };
 
+// The layouts' blue (&H00FF0000&): exercise titles and frame captions, and links.
+constexpr std::uint32_t kBlue = 0x00FF0000;
+
 // A colour written as &H00BBGGRR&; with the top bit set (&H80000000& | n) it names
 // system colour n, taken from `from`.
 QColor vbColor(std::uint32_t value, SystemColors from = SystemColors::Light);

@@ -61,9 +61,9 @@ QString arrayName(const QString &name, int index) {
     return QStringLiteral("%1(%2)").arg(name).arg(index);
 }
 
-void place(QWidget *control, const QString &name, int left, int top, int width, int height) {
+void place(QWidget *control, const QString &name, const Place &at) {
     control->setObjectName(name);
-    control->setGeometry(twipsRect(left, top, width, height));
+    control->setGeometry(twipsRect(at));
 }
 
 void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
@@ -84,20 +84,19 @@ void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
     control->setPalette(pal);
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                  int width, int height) {
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const Place &at) {
     auto *label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
-    place(label, name, left, top, width, height);
+    place(label, name, at);
     return label;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
-                        int top, int width, int height) {
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                        const Place &at) {
     auto *button = new QPushButton(caption, parent);
-    place(button, name, left, top, width, height);
+    place(button, name, at);
     return button;
 }
 
@@ -111,10 +110,10 @@ QButtonGroup *optionGroup(QWidget *container) {
     return group;
 }
 
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int left,
-                         int top, int width, int height) {
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption,
+                         const Place &at) {
     auto *option = new OptionButton(caption, parent);
-    place(option, name, left, top, width, height);
+    place(option, name, at);
     // Qt's automatic exclusivity looks at every option below the parent, frames
     // included; an explicit group per container keeps a frame's options apart. A
     // button in a group follows the group, so the option stays auto-exclusive: that is
@@ -123,10 +122,10 @@ QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &ca
     return option;
 }
 
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
-                     int top, int width, int height) {
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption,
+                     const Place &at) {
     auto *frame = new Frame(caption, parent);
-    place(frame, name, left, top, width, height);
+    place(frame, name, at);
     return frame;
 }
 

@@ -25,7 +25,7 @@ namespace ui {
 QString arrayName(const QString &name, int index);
 
 // Places a control at its laid-out position (twips, relative to its container).
-void place(QWidget *control, const QString &name, int left, int top, int width, int height);
+void place(QWidget *control, const QString &name, const Place &at);
 
 // Text colour and background of a control, as &H00BBGGRR& values or system colours,
 // which take the values they have on a light desktop. A control whose background is
@@ -34,17 +34,15 @@ void place(QWidget *control, const QString &name, int left, int top, int width, 
 void setColors(QWidget *control, std::optional<std::uint32_t> foreground,
                std::optional<std::uint32_t> background);
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, int left, int top,
-                  int width, int height);
-QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption, int left,
-                        int top, int width, int height);
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &caption, const Place &at);
+QPushButton *makeButton(QWidget *parent, const QString &name, const QString &caption,
+                        const Place &at);
 // Options made with makeOption join the one group of their container (the window or a
 // frame): at most one of them is selected, whatever options other containers hold.
 QButtonGroup *optionGroup(QWidget *container);
-QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption, int left,
-                         int top, int width, int height);
-QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, int left,
-                     int top, int width, int height);
+QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &caption,
+                         const Place &at);
+QGroupBox *makeFrame(QWidget *parent, const QString &name, const QString &caption, const Place &at);
 
 // The tag text that handlers set and read on a control.
 void setTag(QObject *control, const QString &tag);

@@ -26,9 +26,8 @@ public:
 
 } // namespace
 
-DesktopOpener &systemDesktopOpener() {
-    static SystemDesktopOpener opener;
-    return opener;
+std::shared_ptr<DesktopOpener> makeSystemDesktopOpener() {
+    return std::make_shared<SystemDesktopOpener>();
 }
 
 } // namespace ui

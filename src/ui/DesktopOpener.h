@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace ui {
 
 // The desktop's "open" for an address: the user's default handler for it (a web
@@ -14,6 +16,6 @@ public:
 };
 
 // The real one: ShellExecuteA on Windows, the desktop's URL opener elsewhere.
-DesktopOpener &systemDesktopOpener();
+std::shared_ptr<DesktopOpener> makeSystemDesktopOpener();
 
 } // namespace ui

@@ -10,9 +10,7 @@
 
 namespace ui {
 
-namespace {
-constexpr std::uint32_t kLinkBlue = 0x00FF0000;
-}
+namespace {}
 
 LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent) {
@@ -28,7 +26,7 @@ void LinkLabel::makeLink(const QString &address) {
     setText(address);
     setAccessibleName(address);
     QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, vbColor(kLinkBlue));
+    pal.setColor(QPalette::WindowText, vbColor(kBlue));
     setPalette(pal);
     // The font the label has inherited is the window's.
     QFont underlined = font();

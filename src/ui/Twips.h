@@ -22,4 +22,13 @@ inline QRect twipsRect(int left, int top, int width, int height) {
     return {twipsPoint(left, top), twipsSize(width, height)};
 }
 
+// Where a control lies in its layout: left, top, width and height in twips, relative to
+// its container, as the layout tables give them.
+struct Place {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+inline QRect twipsRect(const Place &at) {
+    return twipsRect(at.left, at.top, at.width, at.height);
+}
+
 } // namespace ui
