@@ -9,7 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -110,6 +114,39 @@ float RecordingRandom::draw() {
 void RecordingRandom::reseedFromClock() {
     log_->append(QLatin1Char('R'));
     real_->reseedFromClock();
+}
+
+QStringList clippedCaptions(QWidget *window) {
+    QStringList clipped;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const QFontMetrics metrics = label->fontMetrics();
+        const QRect laidOut =
+            metrics.boundingRect(QRect(0, 0, label->width(), 10000),
+                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+        // Each line needs the font's height; the gaps between lines are its leading.
+        const int lines = qRound(laidOut.height() / double(metrics.lineSpacing()));
+        const int height = lines * metrics.height() + (lines - 1) * metrics.leading();
+        if (laidOut.width() > label->width() || height > label->height())
+            clipped.append(label->objectName());
+    }
+    for (QPushButton *button : window->findChildren<QPushButton *>()) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        // The mnemonic's marker is not drawn: "&x" shows x, "&&" shows one ampersand.
+        const QString text = button->text();
+        QString shown;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && i + 1 < text.size())
+                ++i;
+            shown.append(text[i]);
+        }
+        if (button->fontMetrics().horizontalAdvance(shown) > room.width())
+            clipped.append(button->objectName());
+    }
+    return clipped;
 }
 
 } // namespace testsupport

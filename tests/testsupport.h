@@ -34,6 +34,11 @@ QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action,
 // True when no top-level window is left on screen: a test's windows are all gone.
 bool noWindowShown();
 
+// Names of the labels and push buttons in `window` whose caption does not fit inside
+// them: a label's cut off at the right or at the bottom, a button's wider than the
+// room its style leaves for it.
+QStringList clippedCaptions(QWidget *window);
+
 // Points PATH at an empty folder for the rest of the test program: About's System Info
 // then finds no program to start, as on a desktop without a system-information tool,
 // whatever the machine running the tests has installed.

@@ -186,24 +186,6 @@ int openCount(MDIForm1 &frame, const QString &name) {
     return count;
 }
 
-// Names of the labels whose text does not fit inside them, cut off at the right or
-// at the bottom.
-QStringList clippedLabels(QWidget *window) {
-    QStringList clipped;
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        const QFontMetrics metrics = label->fontMetrics();
-        const QRect laidOut =
-            metrics.boundingRect(QRect(0, 0, label->width(), 10000),
-                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
-        // Each line needs the font's height; the gaps between lines are its leading.
-        const int lines = qRound(laidOut.height() / double(metrics.lineSpacing()));
-        const int height = lines * metrics.height() + (lines - 1) * metrics.leading();
-        if (laidOut.width() > label->width() || height > label->height())
-            clipped.append(label->objectName());
-    }
-    return clipped;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(StoredValue)
@@ -328,7 +310,7 @@ void tst_info::aboutShowsItsTexts() {
     QCOMPARE(sysInfo->text(), QStringLiteral("&System Info..."));
     QCOMPARE(sysInfo->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
 
-    QCOMPARE(clippedLabels(about), QStringList{});
+    QCOMPARE(testsupport::clippedCaptions(about), QStringList{});
 }
 
 void tst_info::aboutChosenTwice() {
@@ -677,7 +659,7 @@ void tst_info::helpWindow() {
     // stand-in face cuts off the longer lines.
     if (!QFontInfo(ui::sansFont(12)).family().startsWith(QStringLiteral("Liberation")))
         QEXPECT_FAIL("", "no face of the measures of MS Sans Serif on this desktop", Continue);
-    QCOMPARE(clippedLabels(window), QStringList{});
+    QCOMPARE(testsupport::clippedCaptions(window), QStringList{});
 }
 
 void tst_info::helpLinkAndExit() {

@@ -1,12 +1,14 @@
 // Vexora in English, Spanish and French: the choice of language, each language's data
 // folder, the three exercises end to end in each language with its own country names,
-// the design's English for every language we do not speak, and a damaged data set's
-// problems told in the language in use.
+// the design's English for every language we do not speak, a damaged data set's
+// problems told in the language in use, each language's punctuation, and the Help and
+// About windows' texts inside their fixed boxes.
 #include "app/MDIForm1.h"
 #include "data/Languages.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowNames.h"
 
@@ -15,14 +17,17 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <cstdio>
 
@@ -72,14 +77,14 @@ const QList<Texts> &allTexts() {
           QStringLiteral("Autoevaluación"), QStringLiteral("Acerca de"), QStringLiteral("Salir")},
          QStringLiteral("Salir"),
          {{ui::window::frmWelcome, QStringLiteral("Bienvenida")},
-          {ui::window::frmHelp1, QStringLiteral("Ayuda 1 – Información general")},
+          {ui::window::frmHelp1, QStringLiteral("Ayuda 1: Información general")},
           {ui::window::Form2, QStringLiteral("Aprender 1")},
           {ui::window::Form1, QStringLiteral("Aprender 2")},
           {ui::window::Form3, QStringLiteral("Autoevaluación")},
           {ui::window::frmAbout, QStringLiteral("Acerca de Vexora")}},
          QStringLiteral("Haz clic en SIGUIENTE para continuar."),
-         QStringLiteral("Pulsa EMPEZAR para continuar."),
-         QStringLiteral("Pulsa EMPEZAR para continuar."),
+         QStringLiteral("Presiona EMPEZAR para continuar."),
+         QStringLiteral("Presiona EMPEZAR para continuar."),
          QStringLiteral("¡Correcto!"),
          QStringLiteral("Elige ALFABÉTICO o ALEATORIO.\n\nLuego haz clic en SIGUIENTE para "
                         "continuar."),
@@ -103,11 +108,11 @@ const QList<Texts> &allTexts() {
          QStringLiteral("Clique sur SUIVANT pour continuer."),
          QStringLiteral("Appuie sur DÉMARRER pour continuer."),
          QStringLiteral("Appuie sur DÉMARRER pour continuer."),
-         QStringLiteral("Bonne réponse\u00A0!"),
+         QStringLiteral("Bonne réponse!"),
          QStringLiteral("Choisis DE A À Z ou AU HASARD.\n\nPuis clique sur SUIVANT pour "
                         "continuer."),
-         QStringLiteral("Bonne réponse\u00A0!"),
-         QStringLiteral("Essaie encore\u00A0!"),
+         QStringLiteral("Bonne réponse!"),
+         QStringLiteral("Essaie encore!"),
          QStringLiteral("OK")},
     };
     return texts;
@@ -256,6 +261,10 @@ private slots:
     void selfTest();
     void damagedDataSet_data();
     void damagedDataSet();
+    void punctuation_data();
+    void punctuation();
+    void infoWindowsFit_data() { addLanguageRows(); }
+    void infoWindowsFit();
     void cleanup();
 };
 
@@ -569,7 +578,7 @@ void tst_l10n::damagedDataSet_data() {
         << "northamerica.txt" << twice.join(u'\n').toUtf8() << -1
         << QStringLiteral("Le fichier «\u00A0%1\u00A0» est inutilisable\u00A0:\nle nom "
                           "«\u00A0Canada\u00A0» apparaît deux fois (éléments 2 et "
-                          "3)\u00A0; les noms doivent être différents.");
+                          "3); les noms doivent être différents.");
     QTest::newRow("fr: picture with an accent missing")
         << "fr"
         << "Flags2/États-Unis2.bmp" << QByteArray() << 4
@@ -604,6 +613,68 @@ void tst_l10n::damagedDataSet() {
             QCOMPARE(s.click(form, QStringLiteral("Command2")), QStringList());
         QCOMPARE(s.click(form, QStringLiteral("Command2")), QStringList{expected});
     }
+}
+
+void tst_l10n::punctuation_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("wrong"); // what no translation may contain
+
+    const auto row = [](const char *name, const char *language, const char *wrong) {
+        QTest::newRow(name) << QString::fromUtf8(language) << QString::fromUtf8(wrong);
+    };
+    // Canadian French (the Translation Bureau): no space before ! ? and ;, a no-break one
+    // before a colon and inside « » (a plain one would let the line break there).
+    row("fr: a space before ! ? ;", "fr", R"(\s[!?;])");
+    row("fr: a colon without a no-break space", "fr", R"([^\x{00A0}]:)");
+    row("fr: opening guillemet without a no-break space", "fr", R"(«(?!\x{00A0}))");
+    row("fr: closing guillemet without a no-break space", "fr", R"((?<!\x{00A0})»)");
+    // Spanish puts no space before any mark, nor inside « ».
+    row("es: a space before a mark", "es", R"(\s[!?;:»])");
+    row("es: a space after the opening guillemet", "es", R"(«\s)");
+}
+
+void tst_l10n::punctuation() {
+    QFETCH(QString, language);
+    QFETCH(QString, wrong);
+    const QRegularExpression pattern(wrong, QRegularExpression::UseUnicodePropertiesOption);
+    QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+
+    QFile file(QStringLiteral(VEXORA_TRANSLATIONS_DIR "/vexora_%1.ts").arg(language));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QXmlStreamReader ts(&file);
+    int translations = 0;
+    QStringList found;
+    while (!ts.atEnd()) {
+        if (ts.readNext() == QXmlStreamReader::StartElement && ts.name() == u"translation") {
+            const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
+            ++translations;
+            if (pattern.match(text).hasMatch())
+                found.append(text);
+        }
+    }
+    QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
+    QVERIFY(translations > 0);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_l10n::infoWindowsFit() {
+    QFETCH(QString, language);
+    // The layout's sizes fit "MS Sans Serif" or a face of the same measures; a wider
+    // stand-in face cuts off the longer lines in any language.
+    if (!QFontInfo(ui::sansFont(12)).family().startsWith(QStringLiteral("Liberation")))
+        QSKIP("no face of the measures of MS Sans Serif on this desktop");
+    Session s(language);
+    // The window the menu item opens, by the names of its clipped captions.
+    const auto clipped = [&s](const char *item, const char *name) {
+        s.menu(QString::fromLatin1(item));
+        ui::ChildWindow *window = s.window(QString::fromLatin1(name));
+        return window ? testsupport::clippedCaptions(window) : QStringList{QStringLiteral("none")};
+    };
+    const QStringList help = clipped("mnuHelp1", "frmHelp1");
+    QVERIFY2(help.isEmpty(), qPrintable(help.join(u' ')));
+    s.menu(s.frame.menuBar()->actions().first()->objectName()); // Help's own Exit
+    const QStringList about = clipped("mnuAbout", "frmAbout");
+    QVERIFY2(about.isEmpty(), qPrintable(about.join(u' ')));
 }
 
 int main(int argc, char *argv[]) {

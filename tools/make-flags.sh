@@ -12,7 +12,8 @@
 #   tools/make-flags.sh               fetch the drawings, render everything
 #   tools/make-flags.sh --names-only  keep the committed English pictures and
 #                                     only rewrite the lists and the other
-#                                     languages' copies (no npm, no renderer)
+#                                     languages' copies (no npm, no renderer;
+#                                     only Debian's locales, for the sorting)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -48,19 +49,44 @@ table=(
 # Language code -> column of the table; English stays at the top of data/.
 langs=(en es fr)
 declare -A column=([en]=2 [es]=3 [fr]=4)
+# Language code -> the locale whose collation orders its list as the program's
+# users read it: Mexico and Central America, Canada. Accents do not count at the
+# first level (États sorts with Etats); Spanish ranks Ñ as a letter of its own,
+# after N.
+declare -A collation=([en]=en_US [es]=es_MX [fr]=fr_CA)
 folder() { if [ "$1" = en ]; then echo "$data"; else echo "$data/$1"; fi; }
 
-# Sort key of a name: accents do not count at the first level in Spanish or
-# French (États sorts as Etats). Done by hand rather than with a collation
-# locale, which many machines lack. Ñ is left alone: Spanish ranks it as its
-# own letter after N.
-sort_key() {
-  local s=$1 from to i
-  from=(Á À Â Ä É È Ê Ë Í Î Ï Ó Ô Ö Ú Ù Û Ü Ç á à â ä é è ê ë í î ï ó ô ö ú ù û ü ç)
-  to=(A A A A E E E E I I I O O O U U U U C a a a a e e e e i i i o o o u u u u c)
-  for i in "${!from[@]}"; do s=${s//"${from[$i]}"/"${to[$i]}"}; done
-  printf '%s' "$s"
-}
+# --- tools -------------------------------------------------------------------
+# shellcheck source=tools/packages.sh
+. "$(dirname "$0")/packages.sh"
+# The locales' sources; the collations are compiled into our own folder below,
+# so the machine's installed locales neither matter nor change.
+install_missing "flags" locales
+if [ "$names_only" = 0 ]; then
+  install_missing "flags" librsvg2-bin imagemagick
+  command -v npm >/dev/null || install_missing "flags" npm
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+export LOCPATH=$tmp/locales
+mkdir -p "$LOCPATH"
+for lang in "${langs[@]}"; do
+  localedef -i "${collation[$lang]}" -f UTF-8 "$LOCPATH/${collation[$lang]}.UTF-8"
+done
+
+# Sorts lines in a language's order.
+sort_as() { LC_ALL=${collation[$1]}.UTF-8 sort "${@:2}"; }
+# sort falls back to byte order, silently, when a locale is missing; so each
+# collation first sorts a few words whose byte order is wrong.
+for lang in "${langs[@]}"; do
+  want='éa eb'                                  # an accent does not count first
+  [ "$lang" != es ] || want='éa eb nz ña oa'     # Ñ is a letter between N and O
+  got=$(tr ' ' '\n' <<<"$want" | tac | sort_as "$lang" | paste -sd' ')
+  [ "$got" = "$want" ] ||
+    { echo "${collation[$lang]}.UTF-8 sorts '$want' as '$got'" >&2; exit 1; }
+done
 
 # Prints "code<TAB>name" for one language, sorted by that language's order.
 country_rows() {
@@ -68,8 +94,8 @@ country_rows() {
   for row in "${table[@]}"; do
     code=${row%%|*}
     name=$(cut -d'|' -f"${column[$1]}" <<<"$row")
-    printf '%s\t%s\t%s\n' "$(sort_key "$name")" "$code" "$name"
-  done | LC_ALL=C sort -t$'\t' -k1,1 | cut -f2-
+    printf '%s\t%s\n' "$name" "$code"
+  done | sort_as "$1" -t$'\t' -k1,1 | awk -F'\t' -v OFS='\t' '{ print $2, $1 }'
 }
 
 # English name of a code: the rendered pictures are named by it.
@@ -109,15 +135,7 @@ if [ "$names_only" = 1 ]; then
   exit 0
 fi
 
-# --- tools -------------------------------------------------------------------
-# shellcheck source=tools/packages.sh
-. "$(dirname "$0")/packages.sh"
-install_missing "flags" librsvg2-bin imagemagick
-command -v npm >/dev/null || install_missing "flags" npm
-
 # --- drawings ----------------------------------------------------------------
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
 (cd "$tmp" && npm pack --silent "$pkg@$ver" >/dev/null)
 tgz=$tmp/$pkg-$ver.tgz
 echo "$tgz_sha256  $tgz" | sha256sum -c --quiet -

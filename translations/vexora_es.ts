@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Press Start to Continue</source>
-        <translation>Pulsa EMPEZAR para continuar.</translation>
+        <translation>Presiona EMPEZAR para continuar.</translation>
     </message>
     <message>
         <source>Corect</source>
@@ -201,11 +201,11 @@
     </message>
     <message>
         <source>Press Start To Continue</source>
-        <translation>Pulsa EMPEZAR para continuar.</translation>
+        <translation>Presiona EMPEZAR para continuar.</translation>
     </message>
     <message>
         <source>Press Start to Continue</source>
-        <translation>Pulsa EMPEZAR para continuar.</translation>
+        <translation>Presiona EMPEZAR para continuar.</translation>
     </message>
 </context>
 <context>
@@ -258,7 +258,7 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
     </message>
     <message>
         <source>Press Start to Continue</source>
-        <translation>Pulsa EMPEZAR para continuar.</translation>
+        <translation>Presiona EMPEZAR para continuar.</translation>
     </message>
     <message>
         <source>             Correct</source>
@@ -363,7 +363,7 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>&amp;Info. del sistema</translation>
+        <translation>&amp;Info. del sistema...</translation>
     </message>
     <message>
         <source>System Info...</source>
@@ -390,11 +390,11 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
     <name>frmHelp1</name>
     <message>
         <source>Help 1 -- General Information</source>
-        <translation>Ayuda 1 – Información general</translation>
+        <translation>Ayuda 1: Información general</translation>
     </message>
     <message>
         <source>1. Vexora teaches the flags of North America</source>
-        <translation>1. Vexora enseña las banderas de América del Norte</translation>
+        <translation>1. Vexora enseña las banderas de América del Norte y Central</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
@@ -421,7 +421,7 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
     </message>
     <message>
         <source>Flags of North America</source>
-        <translation>Banderas de América del Norte</translation>
+        <translation>Banderas de América del Norte y Central</translation>
     </message>
 </context>
 <context>
@@ -432,26 +432,26 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
     </message>
     <message>
         <source>Learn the national flags of the countries of North America</source>
-        <translation>Aprender las banderas nacionales de los países de América del Norte</translation>
+        <translation>Aprender las banderas nacionales de los países de América del Norte y Central</translation>
     </message>
     <message>
         <source>flags;countries;geography;quiz;North America;</source>
-        <translation>banderas;países;geografía;cuestionario;América del Norte;</translation>
+        <translation>banderas;países;geografía;cuestionario;América del Norte y Central;Centroamérica;</translation>
     </message>
 </context>
 <context>
     <name>org.tolvane.Vexora.metainfo.xml</name>
     <message>
         <source>Learn the national flags of North America</source>
-        <translation>Aprender las banderas nacionales de América del Norte</translation>
+        <translation>Aprender las banderas nacionales de América del Norte y Central</translation>
     </message>
     <message>
         <source>Vexora teaches the national flags of the ten countries of North America with flash cards, a flag-and-name matching exercise and a multiple-choice self test.</source>
-        <translation>Vexora enseña las banderas nacionales de los diez países de América del Norte con tarjetas de memoria, un ejercicio para unir banderas y nombres y una autoevaluación de opción múltiple.</translation>
+        <translation>Vexora enseña las banderas nacionales de los diez países de América del Norte y Central con tarjetas didácticas, un ejercicio para unir banderas y nombres y una autoevaluación de opción múltiple.</translation>
     </message>
     <message>
         <source>The flash cards of Learn 1</source>
-        <translation>Las tarjetas de Aprender 1</translation>
+        <translation>Las tarjetas didácticas de Aprender 1</translation>
     </message>
     <message>
         <source>First release.</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>item %1 (&quot;%2&quot;) contains a slash or backslash, which would change the folder its pictures are read from.</source>
-        <translation>l’élément %1 («&#xa0;%2&#xa0;») contient une barre oblique ou une barre oblique inverse, qui changerait le dossier où ses images sont lues.</translation>
+        <translation>l’élément %1 («&#xa0;%2&#xa0;») contient une barre oblique ou une barre oblique inverse, qui changerait le dossier d’où ses images sont lues.</translation>
     </message>
     <message>
         <source>item %1 is &quot;%2&quot;, which names a folder, not a country.</source>
@@ -33,15 +33,15 @@
     </message>
     <message>
         <source>its first %1 KiB do not hold ten complete names; it is far too long for a list of ten countries.</source>
-        <translation>ses %1 premiers Kio ne contiennent pas dix noms complets&#xa0;; il est bien trop long pour une liste de dix pays.</translation>
+        <translation>ses %1 premiers Kio ne contiennent pas dix noms complets; il est bien trop long pour une liste de dix pays.</translation>
     </message>
     <message>
         <source>it holds no names; 10 are needed.</source>
-        <translation>il ne contient aucun nom&#xa0;; il en faut 10.</translation>
+        <translation>il ne contient aucun nom; il en faut 10.</translation>
     </message>
     <message>
         <source>it holds only %1; 10 are needed.</source>
-        <translation>il ne contient que %1&#xa0;; il en faut 10.</translation>
+        <translation>il ne contient que %1; il en faut 10.</translation>
     </message>
     <message>
         <source>item %1 opens a double quote that is not closed within the first %2 KiB.</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>the name &quot;%1&quot; appears twice (items %2 and %3); the names must differ.</source>
-        <translation>le nom «&#xa0;%1&#xa0;» apparaît deux fois (éléments %2 et %3)&#xa0;; les noms doivent être différents.</translation>
+        <translation>le nom «&#xa0;%1&#xa0;» apparaît deux fois (éléments %2 et %3); les noms doivent être différents.</translation>
     </message>
     <message>
         <source>the file is missing.</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>Corect</source>
-        <translation>Bonne réponse&#xa0;!</translation>
+        <translation>Bonne réponse!</translation>
     </message>
 </context>
 <context>
@@ -262,11 +262,11 @@ Puis clique sur SUIVANT pour continuer.</translation>
     </message>
     <message>
         <source>             Correct</source>
-        <translation>Bonne réponse&#xa0;!</translation>
+        <translation>Bonne réponse!</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation>Essaie encore&#xa0;!</translation>
+        <translation>Essaie encore!</translation>
     </message>
 </context>
 <context>
@@ -313,11 +313,11 @@ Puis clique sur SUIVANT pour continuer.</translation>
     </message>
     <message>
         <source>its picture size cannot be read; the file is damaged.</source>
-        <translation>la taille de l’image est illisible&#xa0;; le fichier est endommagé.</translation>
+        <translation>la taille de l’image est illisible; le fichier est endommagé.</translation>
     </message>
     <message>
         <source>it claims to be %1 x %2 pixels; at most %3 on a side is accepted.</source>
-        <translation>il annonce %1 × %2 pixels&#xa0;; on accepte au plus %3 pixels par côté.</translation>
+        <translation>il annonce %1 × %2 pixels; on accepte au plus %3 pixels par côté.</translation>
     </message>
     <message>
         <source>the picture cannot be read (the file is cut short).</source>
@@ -355,7 +355,7 @@ Puis clique sur SUIVANT pour continuer.</translation>
     </message>
     <message>
         <source>Waving flag</source>
-        <translation>Drapeau flottant</translation>
+        <translation>Drapeau au vent</translation>
     </message>
     <message>
         <source>OK</source>
@@ -398,7 +398,7 @@ Puis clique sur SUIVANT pour continuer.</translation>
     </message>
     <message>
         <source>2. Other software is available at:  </source>
-        <translation>2. D’autres logiciels sur&#xa0;:</translation>
+        <translation>2. Autres logiciels offerts sur&#xa0;:</translation>
     </message>
     <message>
         <source>3. This program was designed by Tolvane Associates</source>
@@ -447,11 +447,11 @@ Puis clique sur SUIVANT pour continuer.</translation>
     </message>
     <message>
         <source>Vexora teaches the national flags of the ten countries of North America with flash cards, a flag-and-name matching exercise and a multiple-choice self test.</source>
-        <translation>Vexora enseigne les drapeaux nationaux des dix pays d’Amérique du Nord avec des cartes mémoire, un exercice pour associer drapeaux et noms et une autoévaluation à choix multiples.</translation>
+        <translation>Vexora enseigne les drapeaux nationaux des dix pays d’Amérique du Nord avec des cartes éclair, un exercice pour associer drapeaux et noms et une autoévaluation à choix multiples.</translation>
     </message>
     <message>
         <source>The flash cards of Learn 1</source>
-        <translation>Les cartes mémoire d’Apprendre 1</translation>
+        <translation>Les cartes éclair d’Apprendre 1</translation>
     </message>
     <message>
         <source>First release.</source>
