@@ -10,8 +10,9 @@
 
 namespace ui {
 
-namespace {}
-
+// Not QLabel's own links (rich text, linkActivated, Qt::LinksAccessibleByKeyboard): they
+// serve the mouse, but with Qt 6.4 neither Enter nor Space on the focused label opened
+// the link, whether the focus came by Tab or otherwise.
 LinkLabel::LinkLabel(QWidget *parent)
     : QLabel(parent) {
     setTextFormat(Qt::PlainText);
