@@ -9,8 +9,8 @@
 #include "ui/LinkLabel.h"
 #include "ui/WindowManager.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -223,13 +223,15 @@ QStringList faintControls(QWidget *root) {
         const QRgb behind = commonest(whole, whole.rect());
         const auto [off, on] = optionMarks(radio, behind);
         if (const double edge = strongest(off, off.rect(), behind); edge < 3.0)
-            found.append(QStringLiteral("circle %1 %2:1").arg(radio->objectName()).arg(edge, 0, 'f', 2));
+            found.append(
+                QStringLiteral("circle %1 %2:1").arg(radio->objectName()).arg(edge, 0, 'f', 2));
         double mark = 1.0;
         for (int y = 0; y < on.height(); ++y)
             for (int x = 0; x < on.width(); ++x)
                 mark = std::max(mark, contrast(QColor(on.pixel(x, y)), QColor(off.pixel(x, y))));
         if (mark < 3.0)
-            found.append(QStringLiteral("mark %1 %2:1").arg(radio->objectName()).arg(mark, 0, 'f', 2));
+            found.append(
+                QStringLiteral("mark %1 %2:1").arg(radio->objectName()).arg(mark, 0, 'f', 2));
     }
     for (QPushButton *button : root->findChildren<QPushButton *>()) {
         if (!button->isVisible() || !button->parentWidget())
@@ -242,7 +244,8 @@ QStringList faintControls(QWidget *root) {
         QImage edge = around.copy(own);
         QPainter(&edge).fillRect(edge.rect().adjusted(2, 2, -2, -2), QColor(behind));
         if (const double ratio = strongest(edge, edge.rect(), behind); ratio < 3.0)
-            found.append(QStringLiteral("edge %1 %2:1").arg(button->objectName()).arg(ratio, 0, 'f', 2));
+            found.append(
+                QStringLiteral("edge %1 %2:1").arg(button->objectName()).arg(ratio, 0, 'f', 2));
     }
     return found;
 }
@@ -259,18 +262,27 @@ QStringList unseenFocus(QWidget *root) {
         root->setFocus(Qt::OtherFocusReason);
         w->clearFocus();
         QCoreApplication::processEvents();
-        const QImage plain = grabbed(w);
+        // The control and what is around it: a focus frame may stand outside it.
+        QWidget *parent = w->parentWidget();
+        const QRect around =
+            QRect(w->mapTo(parent, QPoint(0, 0)), w->size()).adjusted(-4, -4, 4, 4);
+        const QImage plain = grabbed(parent, around);
+        // As the Tab key gives it: styles show the focus only after a keyboard move.
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
         w->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
         if (!w->hasFocus()) {
             found.append(QStringLiteral("focus %1 not taken").arg(w->objectName()));
             continue;
         }
-        const QImage focused = grabbed(w);
+        const QImage focused = grabbed(parent, around);
         // A one-pixel line around a fifth of the control at least.
         const int needed = (w->width() + w->height()) * 2 / 5;
         if (const int changed = changedByThree(plain, focused); changed < needed)
-            found.append(QStringLiteral("focus %1 %2 px of %3").arg(w->objectName()).arg(changed).arg(needed));
+            found.append(QStringLiteral("focus %1 %2 px of %3")
+                             .arg(w->objectName())
+                             .arg(changed)
+                             .arg(needed));
     }
     return found;
 }
@@ -312,7 +324,8 @@ QStringList smallTargets(const QList<std::pair<QString, QRect>> &targets) {
 QList<std::pair<QString, QRect>> clickTargets(QWidget *root) {
     QList<std::pair<QString, QRect>> targets;
     for (QWidget *w : root->findChildren<QWidget *>())
-        if (w->isVisible() && (qobject_cast<QAbstractButton *>(w) || qobject_cast<ui::LinkLabel *>(w)))
+        if (w->isVisible() &&
+            (qobject_cast<QAbstractButton *>(w) || qobject_cast<ui::LinkLabel *>(w)))
             targets.append({w->objectName(), QRect(w->mapTo(root, QPoint(0, 0)), w->size())});
     return targets;
 }
@@ -365,19 +378,24 @@ public:
     // In an exercise, Start and then Next, as a user begins; the captions of each
     // message box on the way are measured while the box is up.
     void startAndNext() {
-        for (const QString &caption : {QStringLiteral("Start"), QStringLiteral("Next")}) {
-            QPushButton *button = findButton(caption);
+        // By name, whatever the language: Start is Command4 in Learn 2, Command1 elsewhere.
+        const QString start = window()->findChild<QPushButton *>(QStringLiteral("Command4"))
+                                  ? QStringLiteral("Command4")
+                                  : QStringLiteral("Command1");
+        for (const QString &name : {start, QStringLiteral("Command2")}) {
+            QPushButton *button = window()->findChild<QPushButton *>(name);
             if (!button)
                 continue;
-            testsupport::answerMessageBoxes(
-                [button] { QTest::mouseClick(button, Qt::LeftButton); },
-                [this] {
-                    ++boxesSeen;
-                    QWidget *box = QApplication::activeModalWidget();
-                    faintInBoxes += faint(visibleCaptions(box));
-                    wcagInBoxes += lowContrastText(visibleCaptions(box)) + faintControls(box) +
-                                   smallTargets(clickTargets(box));
-                });
+            testsupport::answerMessageBoxes([button] { QTest::mouseClick(button, Qt::LeftButton); },
+                                            [this] {
+                                                ++boxesSeen;
+                                                QWidget *box = QApplication::activeModalWidget();
+                                                faintInBoxes += faint(visibleCaptions(box));
+                                                wcagInBoxes +=
+                                                    lowContrastText(visibleCaptions(box)) +
+                                                    faintControls(box) +
+                                                    smallTargets(clickTargets(box));
+                                            });
         }
     }
 
@@ -579,7 +597,12 @@ void tst_schemes::meetsWcagAA() {
     QCOMPARE(scene.boxesSeen, boxes);
     QApplication::setActiveWindow(&scene.frame);
     QVERIFY(QTest::qWaitForWindowActive(&scene.frame));
-    const QStringList shortfalls = scene.wcagShortfalls();
+    QStringList shortfalls = scene.wcagShortfalls();
+    // The colours the layouts fix are kept even where they fall short; each is written
+    // here with its measure. Learn 1's name label, red on &H00C0E0FF& at 13.5 pt bold:
+    // 3.18:1, where text under 14 pt bold needs 4.5:1.
+    if (menuItem == u"mnuField1")
+        QVERIFY(shortfalls.removeAll(QStringLiteral("text Label1 3.18:1")) == 1);
     QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QStringLiteral(", "))));
 }
 

@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/ContentStyle.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -98,6 +100,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
                         int top, int width, int height) {
     auto *button = new QPushButton(caption, parent);
     place(button, name, left, top, width, height);
+    useContentStyle(button);
     return button;
 }
 
@@ -115,6 +118,7 @@ QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &ca
                          int top, int width, int height) {
     auto *option = new OptionButton(caption, parent);
     place(option, name, left, top, width, height);
+    useContentStyle(option);
     // Qt's automatic exclusivity looks at every option below the parent, frames
     // included; an explicit group per container keeps a frame's options apart. A
     // button in a group follows the group, so the option stays auto-exclusive: that is
