@@ -11,7 +11,8 @@ link=$prefix/bin/vexora
 [ -L "$link" ] || { echo "bin/vexora is not a link"; exit 1; }
 real=$(readlink -f "$link")
 folder=$(dirname "$real")
-for f in northamerica.txt Flags2/Canada2.bmp "Flags6/Costa Rica.bmp" es/northamerica.txt \
+for f in northamerica.txt flagdescriptions.txt es/flagdescriptions.txt fr/flagdescriptions.txt \
+         Flags2/Canada2.bmp "Flags6/Costa Rica.bmp" es/northamerica.txt \
          es/Flags2/Canadá2.bmp "es/Flags6/Estados Unidos.bmp" fr/northamerica.txt \
          fr/Flags2/États-Unis2.bmp fr/Flags6/Mexique.bmp; do
   [ -f "$folder/$f" ] || { echo "missing beside the installed program: $f"; exit 1; }

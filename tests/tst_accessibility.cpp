@@ -3,8 +3,10 @@
 // a caption is its control's name, a flag picture's name never tells the answer, and a
 // message box is a dialog whose title and whole message can be read.
 #include "app/MDIForm1.h"
+#include "data/FlagDescriptions.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
+#include "ui/Controls.h"
 #include "ui/ImageBox.h"
 #include "ui/WindowNames.h"
 
@@ -12,6 +14,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
@@ -141,6 +145,8 @@ private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void learn2FlagOptions();
+    void flagsAreDescribed_data();
+    void flagsAreDescribed();
     void messageBoxesAreAnnounced_data();
     void messageBoxesAreAnnounced();
 
@@ -321,6 +327,79 @@ void tst_accessibility::learn2FlagOptions() {
         QCOMPARE(iface->role(), QAccessible::RadioButton);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Pick flag %1").arg(i + 1));
     }
+}
+
+void tst_accessibility::flagsAreDescribed_data() {
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("learn 1") << "mnuField1"
+                             << "Command1" << QStringList{u"Image2"_s};
+    QTest::newRow("learn 2") << "mnufield2"
+                             << "Command4"
+                             << QStringList{u"Image1(0)"_s, u"Image1(1)"_s, u"Image1(2)"_s,
+                                            u"Image1(3)"_s};
+    QTest::newRow("self test") << "xself"
+                               << "Command1" << QStringList{u"Image2"_s};
+}
+
+// Each flag shown is described in words, to a screen reader after the name "Flag" and
+// to the eye as a tooltip; the description follows the flag, and without the
+// descriptions file a flag simply has none. (That a screen reader hears of each change
+// is checked over the real accessibility bus, by the screen-reader walk.)
+void tst_accessibility::flagsAreDescribed() {
+    QFETCH(QString, menuItem);
+    QFETCH(QString, start);
+    QFETCH(QStringList, boxes);
+    const FlagDescriptions descriptions = ReadFlagDescriptionsFile(data_->path());
+    QCOMPARE(descriptions.size(), 10);
+
+    // The country whose flag a box shows: its tag, or in Learn 1 the name label.
+    const auto countryOf = [this](ui::ImageBox *box) {
+        const QString tag = ui::tag(box);
+        return !tag.isEmpty() ? tag : activeWindow()->findChild<QLabel *>(u"Label1"_s)->text();
+    };
+    QStringList seen; // the descriptions read, box by box
+    const auto check = [&](bool described) {
+        seen.clear();
+        for (const QString &name : boxes) {
+            auto *box = activeWindow()->findChild<ui::ImageBox *>(name);
+            QVERIFY2(box && box->hasPicture(), qPrintable(name));
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(iface->text(QAccessible::Name), u"Flag"_s);
+            const QString expected = described ? descriptions.value(countryOf(box)) : QString();
+            QVERIFY(!described || !expected.isEmpty());
+            QCOMPARE(iface->text(QAccessible::Description), expected);
+            QCOMPARE(box->toolTip().isEmpty(), !described);
+            QVERIFY(box->toolTip().contains(expected.toHtmlEscaped()));
+            seen.append(expected);
+        }
+    };
+
+    run(menuItem, {start, u"Command2"_s});
+    check(true);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList first = seen;
+    run(QString(), {u"Command2"_s});
+    check(true);
+    QVERIFY(seen != first);
+
+    // Start takes the flag away, and its description with it.
+    run(QString(), {start});
+    for (const QString &name : boxes) {
+        auto *box = activeWindow()->findChild<ui::ImageBox *>(name);
+        if (box->isVisible()) {
+            QVERIFY(!box->hasPicture());
+            QVERIFY(box->accessibleDescription().isEmpty());
+            QVERIFY(box->toolTip().isEmpty());
+        }
+    }
+
+    // No descriptions file: the flags come as before, without descriptions.
+    QVERIFY(QFile::remove(QDir(data_->path()).filePath(QLatin1StringView(kFlagDescriptionsFile))));
+    run(QString(), {u"Command2"_s});
+    check(false);
 }
 
 void tst_accessibility::messageBoxesAreAnnounced_data() {

@@ -5,6 +5,7 @@
 // have kept, through the same readers.
 #include "app/MDIForm1.h"
 #include "data/CountryList.h"
+#include "data/FlagDescriptions.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/ImageBox.h"
@@ -328,7 +329,8 @@ void tst_damaged::fuzzerFindings_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("path");
     // Inputs a fuzzer once tripped over, and the seeds it starts from.
-    for (const QString &target : {QStringLiteral("countrylist"), QStringLiteral("picture")}) {
+    for (const QString &target : {QStringLiteral("countrylist"), QStringLiteral("flagdescriptions"),
+                                  QStringLiteral("picture")}) {
         for (const QString &folder : {QStringLiteral(VEXORA_FUZZ_DIR "/regressions/"),
                                       QStringLiteral(VEXORA_FUZZ_DIR "/corpus/")}) {
             QDirIterator it(folder + target, QDir::Files);
@@ -363,6 +365,9 @@ void tst_damaged::fuzzerFindings() {
             for (int i = 0; i < 10; ++i)
                 QCOMPARE(m.CountryNames[i], parsed.names[i]);
         }
+    } else if (target == u"flagdescriptions") {
+        testsupport::writeFile(folder.filePath(QLatin1StringView(kFlagDescriptionsFile)), bytes);
+        QCOMPARE(ReadFlagDescriptionsFile(folder.path()), ParseFlagDescriptions(bytes));
     } else {
         const QString file = folder.filePath(QStringLiteral("Flag.bmp"));
         testsupport::writeFile(file, bytes);

@@ -2,6 +2,7 @@
 // and the rules by which the exercises choose what to show.
 #include "data/CountryList.h"
 #include "data/ExerciseRules.h"
+#include "data/FlagDescriptions.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
 #include "testnames.h"
@@ -9,11 +10,14 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <map>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -113,6 +117,11 @@ private slots:
     void badList_data();
     void badList();
     void picturePaths();
+    void flagDescriptions_data();
+    void flagDescriptions();
+    void flagDescriptionsFile();
+    void shippedDescriptions_data();
+    void shippedDescriptions();
     void shuffle_data();
     void shuffle();
     void reseeds();
@@ -299,6 +308,116 @@ void tst_data::picturePaths() {
              QStringLiteral("/opt/vexora/Flags2/Costa Rica2.bmp"));
     QCOMPARE(SmallFlagPath(folder, QStringLiteral("Costa Rica")),
              QStringLiteral("/opt/vexora/Flags6/Costa Rica.bmp"));
+}
+
+void tst_data::flagDescriptions_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("expected"); // name=description pairs, in any order
+
+    QTest::newRow("plain") << QByteArray("Canada = A red leaf.\nPanama=Four quarters.\n")
+                           << QStringList{u"Canada=A red leaf."_s, u"Panama=Four quarters."_s};
+    QTest::newRow("BOM, CRLF, no final break")
+        << QByteArray("\xEF\xBB\xBF"
+                      "Canada = A red leaf.\r\nPanama = Four quarters.")
+        << QStringList{u"Canada=A red leaf."_s, u"Panama=Four quarters."_s};
+    QTest::newRow("notes and blank lines")
+        << QByteArray("# Canada = not this\n\n   \nCanada = A red leaf.\n")
+        << QStringList{u"Canada=A red leaf."_s};
+    QTest::newRow("names with blanks and accents")
+        << QByteArray("Costa Rica = Five stripes.\n\xC3\x89tats-Unis = Stripes and stars.\n")
+        << QStringList{u"Costa Rica=Five stripes."_s,
+                       QString::fromUtf8("\xC3\x89tats-Unis=Stripes and stars.")};
+    QTest::newRow("an equals sign in the description")
+        << QByteArray("Canada = red = white\n") << QStringList{u"Canada=red = white"_s};
+    QTest::newRow("unusable lines skipped, the rest kept")
+        << QByteArray("no equals sign\n= no name\nCanada =   \nPanama = Four quarters.\n")
+        << QStringList{u"Panama=Four quarters."_s};
+    QTest::newRow("first line for a name wins")
+        << QByteArray("Canada = first\nCanada = second\n") << QStringList{u"Canada=first"_s};
+    QTest::newRow("a line that is not UTF-8 is skipped")
+        << QByteArray("Canada = caf\xE9\nPanama = Four quarters.\n")
+        << QStringList{u"Panama=Four quarters."_s};
+    QTest::newRow("tabs and controls become blanks")
+        << QByteArray("Canada =\tA red\x01\tleaf.\n") << QStringList{u"Canada=A red leaf."_s};
+    QTest::newRow("empty") << QByteArray() << QStringList{};
+    QTest::newRow("binary") << QByteArray("\x00\xFF\xFE=\x80\n", 6) << QStringList{};
+
+    // Past the bound nothing is read; the line the bound cuts is left out.
+    QByteArray longFile("Canada = A red leaf.\n");
+    longFile.append(QByteArray(kFlagDescriptionsMaxBytes - longFile.size() - 5, '#'));
+    longFile.append("\nPanama = Four quarters.\n");
+    QTest::newRow("too long") << longFile << QStringList{u"Canada=A red leaf."_s};
+}
+
+void tst_data::flagDescriptions() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, expected);
+    const FlagDescriptions read = ParseFlagDescriptions(bytes);
+    QStringList got;
+    for (auto it = read.cbegin(); it != read.cend(); ++it)
+        got.append(it.key() + u'=' + it.value());
+    got.sort();
+    expected.sort();
+    QCOMPARE(got, expected);
+}
+
+void tst_data::flagDescriptionsFile() {
+    QTemporaryDir dir;
+    QVERIFY(ReadFlagDescriptionsFile(dir.path()).isEmpty()); // missing
+    QVERIFY(QDir(dir.path()).mkdir(QLatin1StringView(kFlagDescriptionsFile)));
+    QVERIFY(ReadFlagDescriptionsFile(dir.path()).isEmpty()); // a folder in its place
+
+    QTemporaryDir other;
+    QFile file(other.filePath(QLatin1StringView(kFlagDescriptionsFile)));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    // A huge file is read only up to the bound.
+    file.write("Canada = A red leaf.\n");
+    file.write(QByteArray(4 * kFlagDescriptionsMaxBytes, '#'));
+    file.close();
+    QCOMPARE(ReadFlagDescriptionsFile(other.path()),
+             (FlagDescriptions{{QStringLiteral("Canada"), QStringLiteral("A red leaf.")}}));
+}
+
+void tst_data::shippedDescriptions_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("entry");
+    for (const char *language : {"", "es", "fr"})
+        for (int entry = 0; entry < 10; ++entry)
+            QTest::addRow("%s %d", *language ? language : "en", entry)
+                << QStringLiteral(VEXORA_SOURCE_DATA_DIR "/") + QLatin1StringView(language)
+                << entry;
+}
+
+// Every flag of every shipped data set is described, and no description gives the answer
+// away: none names a country in any of our languages, and no two are the same.
+void tst_data::shippedDescriptions() {
+    QFETCH(QString, folder);
+    QFETCH(int, entry);
+    QStringList everyName;
+    for (const char *language : {"", "es", "fr"}) {
+        const auto list = ReadCountryListFile(QStringLiteral(VEXORA_SOURCE_DATA_DIR "/") +
+                                              QLatin1StringView(language));
+        QVERIFY(std::holds_alternative<CountryNameList>(list));
+        for (const QString &name : std::get<CountryNameList>(list))
+            everyName.append(name);
+    }
+    const auto list = std::get<CountryNameList>(ReadCountryListFile(folder));
+    const FlagDescriptions descriptions = ReadFlagDescriptionsFile(folder);
+    const QString name = list[entry];
+    const QString description = descriptions.value(name);
+
+    QVERIFY2(description.size() > 40, qPrintable(name + QStringLiteral(": ") + description));
+    for (const QString &country : everyName) {
+        const QRegularExpression word(
+            QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(country)),
+            QRegularExpression::CaseInsensitiveOption |
+                QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(!word.match(description).hasMatch(),
+                 qPrintable(name + QStringLiteral(" names ") + country));
+    }
+    for (const QString &other : list)
+        if (other != name)
+            QVERIFY2(descriptions.value(other) != description, qPrintable(name + u'/' + other));
 }
 
 void tst_data::shuffle_data() {

@@ -20,6 +20,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QLabel>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRadioButton>
@@ -234,7 +235,10 @@ int reportStart() {
     MDIForm1 frame;
     const QString folder = QDir(QCoreApplication::applicationDirPath())
                                .relativeFilePath(frame.module().programFolder());
-    const QString report = menuCaptions(frame).join(u'|') + u'\n' + folder + u'\n';
+    // The default locale is the language the accessibility tree reports (AT-SPI's
+    // GetLocale), so a screen reader speaks the windows' language.
+    const QString report =
+        menuCaptions(frame).join(u'|') + u'\n' + folder + u'\n' + QLocale().name() + u'\n';
     std::fputs(report.toUtf8().constData(), stdout);
     return 0;
 }
@@ -414,6 +418,7 @@ void tst_l10n::followsTheDesktop() {
     QCOMPARE(report.value(0), texts.frameMenu.join(u'|'));
     // The language's data set beside the program (the build puts it beside this test).
     QCOMPARE(report.value(1), language == u"en" ? QStringLiteral(".") : language);
+    QCOMPARE(report.value(2), QLocale(language).name());
 }
 
 void tst_l10n::eachFrameReplacesTheTranslations() {

@@ -1,11 +1,15 @@
 // Every window on a light and on a dark desktop: each caption stands out from what is
 // behind it, the windows' own colours stay as laid out, and a change of colour scheme
-// while the program runs is followed.
+// while the program runs is followed. WCAG 2.2 AA's measurable rules are checked on the
+// rendered pixels of every window in every language: text contrast, the edges and marks
+// of controls, a visible focus indicator, and the size or spacing of click targets.
 #include "app/MDIForm1.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
+#include "ui/LinkLabel.h"
 #include "ui/WindowManager.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -17,6 +21,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
 #include <QTest>
 
 #include <cmath>
@@ -131,6 +136,207 @@ QStringList faint(const QList<Caption> &captions) {
     return found;
 }
 
+// Text needs 4.5:1, large text 3:1: at least 18 pt, or 14 pt in bold.
+double neededFor(const QFont &font) {
+    const double points = font.pointSizeF();
+    return points >= 18.0 || (font.bold() && points >= 14.0) ? 3.0 : 4.5;
+}
+
+// WCAG's text contrast, caption by caption: those below what their size needs.
+QStringList lowContrastText(const QList<Caption> &captions) {
+    QStringList found;
+    for (const Caption &caption : captions) {
+        const double ratio = standsOut(caption.widget, caption.area);
+        if (ratio < neededFor(caption.widget->font()))
+            found.append(QStringLiteral("text %1 %2:1").arg(caption.name).arg(ratio, 0, 'f', 2));
+    }
+    return found;
+}
+
+// The colour that most pixels of `image` have.
+QRgb commonest(const QImage &image, const QRect &area, const QRect &leaveOut = QRect()) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.rect().contains(x, y) && !leaveOut.contains(x, y))
+                ++counts[image.pixel(x, y)];
+    QRgb best = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            std::tie(best, most) = std::pair(it.key(), it.value());
+    return best;
+}
+
+// The strongest contrast of any pixel of `area` against `against`.
+double strongest(const QImage &image, const QRect &area, QRgb against) {
+    double best = 1.0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.rect().contains(x, y))
+                best = std::max(best, contrast(QColor(image.pixel(x, y)), QColor(against)));
+    return best;
+}
+
+// How many pixels changed by at least 3:1 between two pictures of the same control.
+int changedByThree(const QImage &before, const QImage &after) {
+    int count = 0;
+    for (int y = 0; y < std::min(before.height(), after.height()); ++y)
+        for (int x = 0; x < std::min(before.width(), after.width()); ++x)
+            if (contrast(QColor(before.pixel(x, y)), QColor(after.pixel(x, y))) >= 3.0)
+                ++count;
+    return count;
+}
+
+QImage grabbed(QWidget *widget, const QRect &area = QRect(QPoint(0, 0), QSize(-1, -1))) {
+    return widget->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// An option's circle, unchecked and checked, drawn by the style the option is drawn
+// with on the colour behind it.
+std::pair<QImage, QImage> optionMarks(QRadioButton *radio, QRgb behind) {
+    QStyleOptionButton option;
+    option.initFrom(radio);
+    const QRect indicator =
+        radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+    option.state &= ~QStyle::State_HasFocus;
+    const auto draw = [&](QStyle::State state) {
+        QImage image(indicator.size() + QSize(4, 4), QImage::Format_RGB32);
+        image.fill(behind);
+        QPainter painter(&image);
+        option.rect = QRect(QPoint(2, 2), indicator.size());
+        option.state = (option.state & ~(QStyle::State_On | QStyle::State_Off)) | state;
+        radio->style()->drawPrimitive(QStyle::PE_IndicatorRadioButton, &option, &painter, radio);
+        return image;
+    };
+    return {draw(QStyle::State_Off), draw(QStyle::State_On)};
+}
+
+// WCAG 1.4.11: an option's circle and its mark, and a button's edge, at least 3:1
+// against what is beside them.
+QStringList faintControls(QWidget *root) {
+    QStringList found;
+    for (QRadioButton *radio : root->findChildren<QRadioButton *>()) {
+        if (!radio->isVisible())
+            continue;
+        const QImage whole = grabbed(radio);
+        const QRgb behind = commonest(whole, whole.rect());
+        const auto [off, on] = optionMarks(radio, behind);
+        if (const double edge = strongest(off, off.rect(), behind); edge < 3.0)
+            found.append(
+                QStringLiteral("circle %1 %2:1").arg(radio->objectName()).arg(edge, 0, 'f', 2));
+        double mark = 1.0;
+        for (int y = 0; y < on.height(); ++y)
+            for (int x = 0; x < on.width(); ++x)
+                mark = std::max(mark, contrast(QColor(on.pixel(x, y)), QColor(off.pixel(x, y))));
+        if (mark < 3.0)
+            found.append(
+                QStringLiteral("mark %1 %2:1").arg(radio->objectName()).arg(mark, 0, 'f', 2));
+    }
+    for (QPushButton *button : root->findChildren<QPushButton *>()) {
+        if (!button->isVisible() || !button->parentWidget())
+            continue;
+        // The button's outer two pixels against the two beyond them.
+        const QRect inside(button->mapTo(button->parentWidget(), QPoint(0, 0)), button->size());
+        const QImage around = grabbed(button->parentWidget(), inside.adjusted(-2, -2, 2, 2));
+        const QRect own = around.rect().adjusted(2, 2, -2, -2);
+        const QRgb behind = commonest(around, around.rect(), own);
+        QImage edge = around.copy(own);
+        QPainter(&edge).fillRect(edge.rect().adjusted(2, 2, -2, -2), QColor(behind));
+        if (const double ratio = strongest(edge, edge.rect(), behind); ratio < 3.0)
+            found.append(
+                QStringLiteral("edge %1 %2:1").arg(button->objectName()).arg(ratio, 0, 'f', 2));
+    }
+    return found;
+}
+
+// WCAG 2.4.7: every control that takes focus from the keyboard looks different with
+// it, by at least 3:1 over an outline's worth of pixels.
+QStringList unseenFocus(QWidget *root) {
+    QStringList found;
+    QList<QWidget *> controls;
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            controls.append(w);
+    for (QWidget *w : controls) {
+        root->setFocus(Qt::OtherFocusReason);
+        w->clearFocus();
+        QCoreApplication::processEvents();
+        // The control and what is around it: a focus frame may stand outside it.
+        QWidget *parent = w->parentWidget();
+        const QRect around =
+            QRect(w->mapTo(parent, QPoint(0, 0)), w->size()).adjusted(-4, -4, 4, 4);
+        const QImage plain = grabbed(parent, around);
+        // As the Tab key gives it: styles show the focus only after a keyboard move.
+        w->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        w->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        if (!w->hasFocus()) {
+            found.append(QStringLiteral("focus %1 not taken").arg(w->objectName()));
+            continue;
+        }
+        const QImage focused = grabbed(parent, around);
+        // A one-pixel line around a fifth of the control at least.
+        const int needed = (w->width() + w->height()) * 2 / 5;
+        if (const int changed = changedByThree(plain, focused); changed < needed)
+            found.append(QStringLiteral("focus %1 %2 px of %3")
+                             .arg(w->objectName())
+                             .arg(changed)
+                             .arg(needed));
+    }
+    return found;
+}
+
+// WCAG 2.5.8: a click target is at least 24 by 24 pixels, or a 24-pixel circle on its
+// centre meets no other target and no other such circle.
+QStringList smallTargets(const QList<std::pair<QString, QRect>> &targets) {
+    QStringList found;
+    const auto small = [](const QRect &r) { return r.width() < 24 || r.height() < 24; };
+    const auto circleMeets = [](QPointF centre, const QRect &r) {
+        const double dx = std::max({r.left() - centre.x(), 0.0, centre.x() - r.right() - 1});
+        const double dy = std::max({r.top() - centre.y(), 0.0, centre.y() - r.bottom() - 1});
+        return dx * dx + dy * dy < 12.0 * 12.0;
+    };
+    for (const auto &[name, rect] : targets) {
+        if (!small(rect))
+            continue;
+        const QPointF centre = QRectF(rect).center();
+        for (const auto &[otherName, other] : targets) {
+            if (otherName == name)
+                continue;
+            const QPointF otherCentre = QRectF(other).center();
+            const bool meets = circleMeets(centre, other) ||
+                               (small(other) && QLineF(centre, otherCentre).length() < 24.0);
+            if (meets) {
+                found.append(QStringLiteral("target %1 %2x%3 near %4")
+                                 .arg(name)
+                                 .arg(rect.width())
+                                 .arg(rect.height())
+                                 .arg(otherName));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The click targets of a window, in its own coordinates: buttons, options and links.
+QList<std::pair<QString, QRect>> clickTargets(QWidget *root) {
+    QList<std::pair<QString, QRect>> targets;
+    for (QWidget *w : root->findChildren<QWidget *>())
+        if (w->isVisible() &&
+            (qobject_cast<QAbstractButton *>(w) || qobject_cast<ui::LinkLabel *>(w)))
+            targets.append({w->objectName(), QRect(w->mapTo(root, QPoint(0, 0)), w->size())});
+    return targets;
+}
+
+QList<std::pair<QString, QRect>> menuTargets(QMenuBar *bar) {
+    QList<std::pair<QString, QRect>> targets;
+    for (QAction *action : bar->actions())
+        targets.append({action->text(), bar->actionGeometry(action)});
+    return targets;
+}
+
 // The same draws every run, so that two runs show the same page.
 class FixedRandom : public RandomSource {
 public:
@@ -147,8 +353,12 @@ private:
 // The frame over the real data files, made on the application's palette as it stands.
 class Scene {
 public:
-    Scene()
-        : frame(std::make_unique<Module1>(QStringLiteral(VEXORA_SOURCE_DATA_DIR),
+    // In `language`, with that language's data set; the frame reads the language from
+    // VEXORA_LANG as the program does.
+    explicit Scene(const QString &language = QStringLiteral("en"))
+        : languageSet(language)
+        , frame(std::make_unique<Module1>(QStringLiteral(VEXORA_SOURCE_DATA_DIR) +
+                                              (language == u"en" ? QString() : u'/' + language),
                                           std::make_unique<FixedRandom>())) {
         frame.resize(1024, 768);
         frame.show();
@@ -168,16 +378,24 @@ public:
     // In an exercise, Start and then Next, as a user begins; the captions of each
     // message box on the way are measured while the box is up.
     void startAndNext() {
-        for (const QString &caption : {QStringLiteral("Start"), QStringLiteral("Next")}) {
-            QPushButton *button = findButton(caption);
+        // By name, whatever the language: Start is Command4 in Learn 2, Command1 elsewhere.
+        const QString start = window()->findChild<QPushButton *>(QStringLiteral("Command4"))
+                                  ? QStringLiteral("Command4")
+                                  : QStringLiteral("Command1");
+        for (const QString &name : {start, QStringLiteral("Command2")}) {
+            QPushButton *button = window()->findChild<QPushButton *>(name);
             if (!button)
                 continue;
-            testsupport::answerMessageBoxes(
-                [button] { QTest::mouseClick(button, Qt::LeftButton); },
-                [this] {
-                    ++boxesSeen;
-                    faintInBoxes += faint(visibleCaptions(QApplication::activeModalWidget()));
-                });
+            testsupport::answerMessageBoxes([button] { QTest::mouseClick(button, Qt::LeftButton); },
+                                            [this] {
+                                                ++boxesSeen;
+                                                QWidget *box = QApplication::activeModalWidget();
+                                                faintInBoxes += faint(visibleCaptions(box));
+                                                wcagInBoxes +=
+                                                    lowContrastText(visibleCaptions(box)) +
+                                                    faintControls(box) +
+                                                    smallTargets(clickTargets(box));
+                                            });
         }
     }
 
@@ -203,9 +421,23 @@ public:
         return nullptr;
     }
 
+    // Every shortfall from WCAG 2.2 AA measured in the window, its menu bar and the
+    // message boxes seen.
+    QStringList wcagShortfalls() {
+        QWidget *w = window();
+        return lowContrastText(visibleCaptions(w) + menuCaptions(frame.menuBar())) +
+               faintControls(w) + unseenFocus(w) + smallTargets(clickTargets(w)) +
+               smallTargets(menuTargets(frame.menuBar())) + wcagInBoxes;
+    }
+
+    struct LanguageSet {
+        explicit LanguageSet(const QString &language) { qputenv("VEXORA_LANG", language.toUtf8()); }
+        ~LanguageSet() { qputenv("VEXORA_LANG", "en"); }
+    } languageSet;
     MDIForm1 frame;
     int boxesSeen = 0;
     QStringList faintInBoxes;
+    QStringList wcagInBoxes;
 };
 
 struct WindowRow {
@@ -235,6 +467,8 @@ private slots:
     void contentKeepsItsColours_data();
     void contentKeepsItsColours();
     void schemeChangesWhileRunning();
+    void meetsWcagAA_data();
+    void meetsWcagAA();
 
 private:
     QPalette light_;
@@ -336,6 +570,40 @@ void tst_schemes::schemeChangesWhileRunning() {
              qPrintable(scene.faintCaptions().join(QStringLiteral(", "))));
     scene.open(QStringLiteral("mnuAbout"));
     QVERIFY(faint(visibleCaptions(scene.window())).isEmpty());
+}
+
+void tst_schemes::meetsWcagAA_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<int>("boxes");
+    for (const bool dark : {false, true})
+        for (const char *language : {"en", "es", "fr"})
+            for (const WindowRow &row : kWindows)
+                QTest::addRow("%s, %s, %s", dark ? "dark" : "light", language, row.name)
+                    << dark << QString::fromLatin1(language) << row.menuItem << row.boxes;
+}
+
+void tst_schemes::meetsWcagAA() {
+    QFETCH(bool, dark);
+    QFETCH(QString, language);
+    QFETCH(QString, menuItem);
+    QFETCH(int, boxes);
+    QApplication::setPalette(dark ? darkerScheme() : light_);
+
+    Scene scene(language);
+    scene.open(menuItem);
+    scene.startAndNext();
+    QCOMPARE(scene.boxesSeen, boxes);
+    QApplication::setActiveWindow(&scene.frame);
+    QVERIFY(QTest::qWaitForWindowActive(&scene.frame));
+    QStringList shortfalls = scene.wcagShortfalls();
+    // The colours the layouts fix are kept even where they fall short; each is written
+    // here with its measure. Learn 1's name label, red on &H00C0E0FF& at 13.5 pt bold:
+    // 3.18:1, where text under 14 pt bold needs 4.5:1.
+    if (menuItem == u"mnuField1")
+        QVERIFY(shortfalls.removeAll(QStringLiteral("text Label1 3.18:1")) == 1);
+    QVERIFY2(shortfalls.isEmpty(), qPrintable(shortfalls.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(tst_schemes)

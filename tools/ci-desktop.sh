@@ -66,6 +66,7 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6; do
 done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
 for f in ./usr/bin/vexora ./usr/lib/vexora/vexora ./usr/lib/vexora/northamerica.txt \
+         ./usr/lib/vexora/flagdescriptions.txt \
          ./usr/lib/vexora/Flags2/Canada2.bmp ./usr/lib/vexora/Flags6/Canada.bmp \
          ./usr/share/applications/org.tolvane.Vexora.desktop \
          ./usr/share/metainfo/org.tolvane.Vexora.metainfo.xml \
@@ -76,8 +77,8 @@ done
 # The languages' data sets, names with accents included (looked for in the unpacked
 # package, as a listing may escape them).
 dpkg-deb -x "$deb" "$work/root"
-for f in es/northamerica.txt es/Flags2/Canadá2.bmp es/Flags6/México.bmp \
-         fr/northamerica.txt fr/Flags2/États-Unis2.bmp fr/Flags6/Salvador.bmp; do
+for f in es/northamerica.txt es/flagdescriptions.txt es/Flags2/Canadá2.bmp es/Flags6/México.bmp \
+         fr/northamerica.txt fr/flagdescriptions.txt fr/Flags2/États-Unis2.bmp fr/Flags6/Salvador.bmp; do
   [ -f "$work/root/usr/lib/vexora/$f" ] || fail "the package lacks /usr/lib/vexora/$f"
 done
 

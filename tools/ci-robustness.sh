@@ -49,7 +49,7 @@ fi
 quietly fuzz-configure env CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXORA_FUZZ=ON -DVEXORA_TESTS=OFF -DVEXORA_BENCH=OFF \
   -DVEXORA_WERROR=ON
-targets=(countrylist picture)
+targets=(countrylist flagdescriptions picture)
 quietly fuzz-build cmake --build "$fuzz" -j2 --target "${targets[@]/#/fuzz_}"
 
 summary=()

@@ -5,6 +5,9 @@
 #                                        that language's alphabetical order
 #   data/[<code>/]Flags2/<name>2.bmp    large flags, fitted into 225 x 120
 #   data/[<code>/]Flags6/<name>.bmp     small flags, fitted into 177 x 105
+# Beside each list, data/[<code>/]flagdescriptions.txt describes each flag in words,
+# keyed by the list's names. Those are written by hand, never by this script; it
+# only warns when a name of the list has no description.
 # The drawings come from the npm package svg-country-flags 1.2.10 (public
 # domain, see data/CREDITS.md). The pictures are committed, so building the
 # program never needs npm; rerun this only to redraw them. Safe to rerun.
@@ -119,6 +122,10 @@ write_language() {
   fi
   country_rows "$lang" | cut -f2 >"$dir/northamerica.txt.tmp"
   mv -f "$dir/northamerica.txt.tmp" "$dir/northamerica.txt"
+  while IFS= read -r name; do
+    grep -q "^${name} *=" "$dir/flagdescriptions.txt" 2>/dev/null ||
+      echo "warning: $dir/flagdescriptions.txt: no description for \"$name\"" >&2
+  done <"$dir/northamerica.txt"
   [ "$lang" != en ] || return 0
   while IFS=$'\t' read -r code name; do
     en=$(english_name "$code")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts Vexora under a virtual display with a window manager, optionally clicks
-# through the program (xdotool key names, click:X,Y or sleepN), and saves a screenshot.
+# through the program (xdotool key names, click:X,Y, move:X,Y to rest the pointer, as for
+# a tooltip, or sleepN), and saves a screenshot.
 #   tools/screenshot.sh out.png [build-dir] [steps...]
 # VEXORA_SCREEN sets the virtual screen (default 1280x1024x24); for a high-DPI look:
 #   VEXORA_SCREEN=2560x2048x24 QT_SCALE_FACTOR=2 tools/screenshot.sh out.png build ...
@@ -39,6 +40,7 @@ xvfb-run -a -s "-screen 0 ${VEXORA_SCREEN:-1280x1024x24}" bash -c '
     case $k in
       sleep*) sleep "${k#sleep}" ;;
       click:*) xy=${k#click:}; xdotool mousemove "${xy%,*}" "${xy#*,}" click 1; sleep 0.7 ;;
+      move:*) xy=${k#move:}; xdotool mousemove "${xy%,*}" "${xy#*,}"; sleep 2 ;;
       *) xdotool key --clearmodifiers "$k"; sleep 0.7 ;;
     esac
   done

@@ -31,6 +31,14 @@ void removeInstalled() {
     }
 }
 
+// The default locale is what the accessibility tree reports as the program's language
+// (AT-SPI's GetLocale answers QLocale()), so that a screen reader picks a voice for
+// the language the windows speak, not for the desktop's.
+QString speak(const QString &language) {
+    QLocale::setDefault(QLocale(language));
+    return language;
+}
+
 } // namespace
 
 QString installLanguage() {
@@ -38,13 +46,13 @@ QString installLanguage() {
     QString language =
         ChooseLanguage(qEnvironmentVariable("VEXORA_LANG"), QLocale::system().uiLanguages());
     if (language == kBaseLanguage)
-        return language;
+        return speak(language);
 
     // Ours is compiled in; without it the run stays in English, data files included.
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (!translator->load(QStringLiteral(":/i18n/vexora_%1.qm").arg(language))) {
         delete translator;
-        return kBaseLanguage;
+        return speak(kBaseLanguage);
     }
     // Qt's own texts (a sub-window's menu, its buttons' tips) come from the system's
     // Qt translations where it has them. Qt asks the translator installed last first,
@@ -59,5 +67,5 @@ QString installLanguage() {
     }
     QCoreApplication::installTranslator(translator);
     ours() = translator;
-    return language;
+    return speak(language);
 }

@@ -1,10 +1,12 @@
 #include "exercises/Form1.h"
 
 #include "data/ExerciseRules.h"
+#include "data/FlagDescriptions.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
 #include "exercises/Reading.h"
 #include "ui/Controls.h"
+#include "ui/Description.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
 
@@ -256,10 +258,12 @@ void Form1::Command2_Click() {
         Option2[i]->show();
         Image1[i]->show();
     }
+    const FlagDescriptions descriptions = ReadFlagDescriptionsFile(module_.programFolder());
     for (int i = 0; i < kSlots; ++i) {
         setNameCaption(module_.FourOrder[i], names[i]);
         ui::setTag(Image1[i], names[i]);
         Image1[i]->setPicture(pictures[i]);
+        ui::setDescription(Image1[i], descriptions.value(names[i]));
     }
     counter = static_cast<std::int16_t>(page.nextCounter);
 }

@@ -1,9 +1,11 @@
 #include "exercises/Form2.h"
 
+#include "data/FlagDescriptions.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
 #include "exercises/Reading.h"
 #include "ui/Controls.h"
+#include "ui/Description.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
 
@@ -150,6 +152,7 @@ void Form2::Command2_Click() {
     else
         module_.RandomIndex = static_cast<std::int16_t>(position);
     Image2->setPicture(*picture);
+    ui::setDescription(Image2, ReadFlagDescriptionsFile(module_.programFolder()).value(name));
     Label1->setText(name);
 }
 

@@ -1,10 +1,12 @@
 #include "exercises/Form3.h"
 
 #include "data/ExerciseRules.h"
+#include "data/FlagDescriptions.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
 #include "exercises/Reading.h"
 #include "ui/Controls.h"
+#include "ui/Description.h"
 #include "ui/ImageBox.h"
 #include "ui/MsgBox.h"
 
@@ -147,6 +149,7 @@ void Form3::Command2_Click() {
     }
     module_.AlphaIndex = static_cast<std::int16_t>(position);
     Image2->setPicture(*picture);
+    ui::setDescription(Image2, ReadFlagDescriptionsFile(module_.programFolder()).value(correct));
     ui::setTag(Image2, correct);
 
     setAnswer(module_.FourOrder[0], correct);

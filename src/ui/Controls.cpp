@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/ContentStyle.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -97,6 +99,7 @@ QPushButton *makeButton(QWidget *parent, const QString &name, const QString &cap
                         const Place &at) {
     auto *button = new QPushButton(caption, parent);
     place(button, name, at);
+    useContentStyle(button);
     return button;
 }
 
@@ -114,6 +117,7 @@ QRadioButton *makeOption(QWidget *parent, const QString &name, const QString &ca
                          const Place &at) {
     auto *option = new OptionButton(caption, parent);
     place(option, name, at);
+    useContentStyle(option);
     // Qt's automatic exclusivity looks at every option below the parent, frames
     // included; an explicit group per container keeps a frame's options apart. A
     // button in a group follows the group, so the option stays auto-exclusive: that is

@@ -1,5 +1,7 @@
 #include "ui/ImageBox.h"
 
+#include "ui/Description.h"
+
 namespace ui {
 
 ImageBox::ImageBox(QWidget *parent)
@@ -15,6 +17,7 @@ void ImageBox::setPicture(const QPixmap &pixmap) {
 
 void ImageBox::clearPicture() {
     clear();
+    setDescription(this, QString()); // a description without its picture would mislead
 }
 
 bool ImageBox::hasPicture() const {

@@ -1,5 +1,6 @@
 #include "ui/LinkLabel.h"
 
+#include "ui/ContentStyle.h"
 #include "ui/Controls.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,7 @@ LinkLabel::LinkLabel(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     // Reachable from the keyboard, like any other control that does something.
     setFocusPolicy(Qt::StrongFocus);
+    useContentStyle(this); // its focus mark as strong as its text
     setAccessibleDescription(tr("Link"));
 }
 

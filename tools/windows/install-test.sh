@@ -9,7 +9,7 @@ folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 cmake --install "$build" --prefix "$folder" >/dev/null
 
-expected=(vexora.exe northamerica.txt Flags2/Canada2.bmp "Flags6/Costa Rica.bmp"
+expected=(vexora.exe northamerica.txt flagdescriptions.txt Flags2/Canada2.bmp "Flags6/Costa Rica.bmp"
           Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
           styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 for f in "${expected[@]}"; do
