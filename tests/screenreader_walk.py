@@ -57,11 +57,16 @@ def wait_for(what, probe):
     raise WalkFailed(f"could not reach {what} within {STEP_SECONDS} s")
 
 
-def showing(node):
+def has_state(node, state):
+    # A node that went away meanwhile has no state at all.
     try:
-        return node.get_state_set().contains(Atspi.StateType.SHOWING)
+        return node.get_state_set().contains(state)
     except GLib.Error:
         return False
+
+
+def showing(node):
+    return has_state(node, Atspi.StateType.SHOWING)
 
 
 def find_all(root, test, limit=4000):
@@ -81,8 +86,11 @@ def find_all(root, test, limit=4000):
                 continue
             if child is None or not showing(child):
                 continue
-            if test(child):
-                found.append(child)
+            try:
+                if test(child):
+                    found.append(child)
+            except GLib.Error:
+                continue  # gone meanwhile, as a closing message box's parts are
             stack.append(child)
     return found
 
@@ -116,7 +124,7 @@ def point_at(node):
 
 
 def focused(node):
-    return node.get_state_set().contains(Atspi.StateType.FOCUSED)
+    return has_state(node, Atspi.StateType.FOCUSED)
 
 
 def top(node):
@@ -124,7 +132,7 @@ def top(node):
 
 
 def checked(node):
-    return node.get_state_set().contains(Atspi.StateType.CHECKED)
+    return has_state(node, Atspi.StateType.CHECKED)
 
 
 def choose(app, target, group, expected_of):
@@ -181,8 +189,11 @@ def message_box(app):
         box = find_one(app, role)
         if box is not None:
             labels = find_all(box, lambda n: n.get_role() == Atspi.Role.LABEL and n.get_name())
-            if labels:
-                return box, labels[0].get_name()
+            try:
+                if labels:
+                    return box, labels[0].get_name()
+            except GLib.Error:
+                return None  # closing as we read it
     return None
 
 
