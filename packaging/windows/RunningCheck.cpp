@@ -26,8 +26,7 @@ extern "C" __declspec(dllexport) UINT __stdcall VexoraRunningCheck(MSIHANDLE ins
     MSIHANDLE record = MsiCreateRecord(1);
     MsiRecordSetStringW(record, 0, L"[1]");
     MsiRecordSetStringW(record, 1, kRunningMessage);
-    MsiProcessMessage(install, static_cast<INSTALLMESSAGE>(INSTALLMESSAGE_ERROR | MB_OK),
-                      record);
+    MsiProcessMessage(install, static_cast<INSTALLMESSAGE>(INSTALLMESSAGE_ERROR | MB_OK), record);
     MsiCloseHandle(record);
     return ERROR_INSTALL_FAILURE;
 }
