@@ -18,14 +18,16 @@ set(folder ${packages}/${name})
 file(REMOVE_RECURSE ${packages})
 
 function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result ${quiet})
   if(NOT result EQUAL 0)
     list(JOIN ARGN " " line)
     message(FATAL_ERROR "failed (${result}): ${line}")
   endif()
 endfunction()
 
+set(quiet OUTPUT_QUIET)
 run(${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${folder} --strip)
+set(quiet)
 
 # Sign what runs: the program, every DLL it carries, the installer's own check.
 file(COPY ${RUNNING_CHECK} DESTINATION ${packages})
