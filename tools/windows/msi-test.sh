@@ -7,7 +7,8 @@
 #     file of the program folder in place, accented names included;
 #   - over the newer version the older package is refused, with its message, and
 #     changes nothing;
-#   - while Vexora runs, an uninstall stops with its message and changes nothing;
+#   - while Vexora runs, an upgrade and an uninstall stop with their message and change
+#     nothing;
 #   - the uninstall takes away the folder, the shortcut and the entry.
 #   bash tools/windows/msi-test.sh <Vexora-x.y.z-win64.msi> <program folder> <RunningCheck.dll>
 # The program folder is the one the package was made from. Uses the WINEPREFIX it is
@@ -89,6 +90,30 @@ uninstall_leaves_nothing
 msiexec old /i "$(winepath -w "$old_msi")" || fail "the older package did not install ($?)"
 [ -f "$folder/retired.txt" ] || fail "the older package left out its own file"
 
+# While Vexora runs, neither an upgrade nor an uninstall goes ahead. It is started in a
+# process group of its own, so that exactly what was started here is ended again.
+cd "$drive_c"
+setsid xvfb-run -a -s "-screen 0 1024x768x24" wine "$folder/vexora.exe" >"$work/run.log" 2>&1 &
+started=$!
+sleep 8
+kill -0 "$started" 2>/dev/null || { cat "$work/run.log" >&2; fail "the installed vexora.exe ended early"; }
+stopped_while_running() { # what msiexec-option package
+  if msiexec "running-$1" "$2" "$(winepath -w "$3")"; then
+    fail "the $1 went ahead while Vexora was running"
+  fi
+  log_has "running-$1" "Vexora is running on this computer" ||
+    fail "the $1 stopped while Vexora ran but did not say why"
+  diff <(listing "$old_folder") <(listing "$folder") >/dev/null ||
+    fail "the stopped $1 changed the program folder"
+  [ "$(entries)" = 0.1.0 ] || fail "entries after the stopped $1: $(entries | xargs)"
+}
+stopped_while_running upgrade /i "$msi"
+stopped_while_running uninstall /x "$old_msi"
+kill -- "-$started" 2>/dev/null || true
+wait "$started" 2>/dev/null || true
+started=""
+timeout 60 wineserver -w || true
+
 msiexec upgrade /i "$(winepath -w "$msi")" || fail "the upgrade failed with exit code $?"
 [ ! -e "$folder/retired.txt" ] || fail "a file of the old version is left after the upgrade"
 diff <(listing "$source_folder") <(listing "$folder") >"$work/diff" ||
@@ -105,25 +130,6 @@ for field in 'Publisher.*Tolvane Associates' 'HelpLink.*https://' 'NoModify.*0x1
   grep -q "$field" <<<"$entry" || fail "the installed-programs entry lacks $field: $entry"
 done
 
-# While Vexora runs: started in a process group of its own, so that exactly what was
-# started here is ended again.
-cd "$drive_c"
-setsid xvfb-run -a -s "-screen 0 1024x768x24" wine "$folder/vexora.exe" >"$work/run.log" 2>&1 &
-started=$!
-sleep 8
-kill -0 "$started" 2>/dev/null || { cat "$work/run.log" >&2; fail "the installed vexora.exe ended early"; }
-if msiexec running /x "$(winepath -w "$msi")"; then
-  fail "the uninstall went ahead while Vexora was running"
-fi
-log_has running "Vexora is running on this computer" ||
-  fail "the uninstall stopped while Vexora ran but did not say why"
-diff <(listing "$source_folder") <(listing "$folder") >/dev/null ||
-  fail "the stopped uninstall changed the program folder"
-kill -- "-$started" 2>/dev/null || true
-wait "$started" 2>/dev/null || true
-started=""
-timeout 60 wineserver -w || true
-
 uninstall_leaves_nothing
 echo "msi: downgrade refused, 0.1.0 upgraded to $version (old file gone, one entry)," \
-     "uninstall stopped while Vexora ran, uninstall left nothing"
+     "upgrade and uninstall stopped while Vexora ran, uninstall left nothing"
