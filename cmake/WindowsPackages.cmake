@@ -16,6 +16,7 @@ set(name Vexora-${VERSION}-win64)
 set(packages ${BUILD_DIR}/packages)
 set(folder ${packages}/${name})
 file(REMOVE_RECURSE ${packages})
+file(REMOVE ${BUILD_DIR}/${name}.msi ${BUILD_DIR}/${name}.zip)
 
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result ${quiet})
@@ -35,7 +36,6 @@ get_filename_component(check_name ${RUNNING_CHECK} NAME)
 file(GLOB_RECURSE binaries ${folder}/*.exe ${folder}/*.dll)
 run(bash ${SOURCE_DIR}/tools/windows/sign.sh ${binaries} ${packages}/${check_name})
 
-file(REMOVE ${BUILD_DIR}/${name}.zip)
 execute_process(COMMAND ${CMAKE_COMMAND} -E tar cf ${BUILD_DIR}/${name}.zip --format=zip ${name}
                 WORKING_DIRECTORY ${packages} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)

@@ -37,7 +37,11 @@ cmake -S "$top" -B "$build" -G Ninja \
 nice cmake --build "$build" -j2
 version=$(sed -n 's/^VEXORA_PACKAGE_VERSION:STRING=//p' "$build/CMakeCache.txt")
 package=$build/Vexora-$version-win64
-packages() { nice cmake --build "$build" --target windows_packages | grep -v '^\[' || true; }
+packages() {
+  nice cmake --build "$build" --target windows_packages >"$build/packages.log" 2>&1 ||
+    { cat "$build/packages.log" >&2; say "making the packages failed" >&2; exit 1; }
+  grep -E '^(sign|-- made)' "$build/packages.log" || true
+}
 
 if [ "${VEXORA_WINDOWS_TESTS:-1}" != 0 ] && [ -z "${VEXORA_SIGN_PFX:-}" ]; then
   # Signing, end to end, with a certificate made for the test and thrown away: every
