@@ -1,6 +1,6 @@
 # Installing and packaging: the program folder (the executable beside its data files),
-# the desktop entry, metainfo and icons on Linux, and CPack (.deb; on Windows the program
-# folder's runtime and the Windows packages).
+# the desktop entry, metainfo and icons on Linux, and CPack's .deb; on Windows the
+# program folder's runtime and the Windows packages (cmake/WindowsProgramFolder.cmake).
 # Installed as one program folder (the executable beside its data files). On Linux it
 # goes under lib/vexora with a bin/vexora link to it, and the program finds its folder
 # through the link; on Windows the prefix itself is the folder, as in Program Files.
@@ -81,5 +81,6 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)
   include(cmake/WindowsProgramFolder.cmake)
+else()
+  include(CPack)
 endif()
-include(CPack)

@@ -1,10 +1,11 @@
-# The Windows program folder and its installer. Included from the top CMakeLists.txt
+# The Windows program folder and its packages. Included from the top CMakeLists.txt
 # when building for Windows; the folder is the install prefix itself, as under
 # Program Files.
 #
 # Beside vexora.exe and its data files the folder holds what the program runs on and
 # nothing more: the Qt libraries it links, the one platform plugin Windows needs, the
-# Windows style, and the compiler's runtime libraries.
+# Windows style, Qt's own texts in the program's languages, and the compiler's runtime
+# libraries.
 
 # The release DLL of an imported Qt target, whichever configuration the Qt kit names.
 function(vexora_qt_location target out)
@@ -56,6 +57,25 @@ if(VEXORA_TESTS)
   endif()
 endif()
 
+# Qt's own texts (a sub-window's system menu, its buttons' tips) in the languages the
+# program speaks, from the distribution's Qt translations (Debian: qt6-translations-l10n;
+# the files do not depend on the platform). The program finds them in translations\
+# through the qt.conf beside it.
+foreach(language IN LISTS VEXORA_LANGUAGES)
+  find_file(VEXORA_QTBASE_${language} qtbase_${language}.qm
+            HINTS /usr/share/qt6/translations ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}
+            NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+  if(VEXORA_QTBASE_${language})
+    vexora_runtime_file(${VEXORA_QTBASE_${language}} translations ON)
+  else()
+    message(FATAL_ERROR "qtbase_${language}.qm not found (Debian: qt6-translations-l10n); "
+                        "give its path in VEXORA_QTBASE_${language}")
+  endif()
+endforeach()
+# Qt looks for its folders relative to its prefix, which is the program folder here.
+file(WRITE ${CMAKE_BINARY_DIR}/generated/qt.conf "[Paths]\nPrefix=.\n")
+install(FILES ${CMAKE_BINARY_DIR}/generated/qt.conf DESTINATION .)
+
 # The compiler's runtime, where the compiler itself says it is. MSVC's runtime is the
 # system's own and is not carried.
 if(MINGW)
@@ -73,30 +93,30 @@ endif()
 add_custom_target(vexora_runtime_files ALL ${copies}
   COMMENT "Copying the Qt and compiler runtime beside the programs")
 
-# The installer: Program Files\Vexora, a Start-menu shortcut with the program's icon, an
-# uninstaller registered with Windows, and a silent mode (/S, NSIS's own). Also a portable
-# zip of the same folder.
-set(CPACK_GENERATOR NSIS ZIP)
-# The program folder is the package's top: no /usr as in the Debian package.
-set(CPACK_PACKAGING_INSTALL_PREFIX "")
-set(CPACK_PACKAGE_FILE_NAME Vexora-${PROJECT_VERSION}-win64)
-set(CPACK_PACKAGE_INSTALL_DIRECTORY Vexora)
-set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Vexora)
-set(CPACK_PACKAGE_EXECUTABLES vexora Vexora)
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
-set(CPACK_NSIS_PACKAGE_NAME Vexora)
-set(CPACK_NSIS_DISPLAY_NAME Vexora)
-set(CPACK_NSIS_MUI_ICON ${CMAKE_CURRENT_SOURCE_DIR}/resources/pictures/vexora.ico)
-set(CPACK_NSIS_MUI_UNIICON ${CMAKE_CURRENT_SOURCE_DIR}/resources/pictures/vexora.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME vexora.exe)
-set(CPACK_NSIS_URL_INFO_ABOUT "https://www.tolvane.example/")
-set(CPACK_NSIS_CONTACT "support@tolvane.example")
-set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
-set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
-set(CPACK_NSIS_MUI_FINISHPAGE_RUN vexora.exe)
-# Our own copy of CMake's installer script, which adds only what that one lacks: a 64-bit
-# Unicode installer, so that the Spanish and French picture names with accents survive
-# and the program lands in the 64-bit Program Files.
-list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_SOURCE_DIR}/cmake/nsis)
-set(CPACK_ZIP_COMPONENT_INSTALL OFF)
-set(CPACK_STRIP_FILES ON)
+# The installer's check that Vexora is not running (packaging/windows/RunningCheck.cpp):
+# a DLL that Windows Installer loads from the package, so it carries its runtime inside.
+add_library(vexora_running_check MODULE packaging/windows/RunningCheck.cpp src/app/RunningMark.cpp)
+set_target_properties(vexora_running_check PROPERTIES PREFIX "" OUTPUT_NAME RunningCheck
+                                                      AUTOMOC OFF)
+target_include_directories(vexora_running_check PRIVATE src)
+target_link_libraries(vexora_running_check PRIVATE msi)
+if(MINGW)
+  target_link_options(vexora_running_check PRIVATE -static)
+endif()
+
+# The packages, from one staging of the install rules (so that both hold the same
+# files): the Windows Installer package for schools and deployment tools, and a zip of
+# the program folder for machines without install rights. Signed when a certificate is
+# given (tools/windows/sign.sh).
+#   cmake --build <build> --target windows_packages
+#   -> <build>/Vexora-<version>-win64.msi, <build>/Vexora-<version>-win64.zip
+# VEXORA_PACKAGE_VERSION names another version for the packages alone (three numbers).
+set(VEXORA_PACKAGE_VERSION ${PROJECT_VERSION} CACHE STRING "Version of the Windows packages")
+find_program(VEXORA_WIXL wixl)
+add_custom_target(windows_packages
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+          -DVERSION=${VEXORA_PACKAGE_VERSION} -DWIXL=${VEXORA_WIXL}
+          -DRUNNING_CHECK=$<TARGET_FILE:vexora_running_check>
+          -P ${CMAKE_SOURCE_DIR}/cmake/WindowsPackages.cmake
+  DEPENDS vexora vexora_runtime_files vexora_data_files vexora_running_check
+  VERBATIM USES_TERMINAL)

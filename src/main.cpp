@@ -1,4 +1,5 @@
 #include "app/MDIForm1.h"
+#include "app/RunningMark.h"
 
 #include "version.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char *argv[]) {
                    stderr);
         return 1;
     }
+    const app::RunningMark running; // installers stop while it is held
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexora"));
     QApplication::setApplicationVersion(QStringLiteral(VEXORA_VERSION));

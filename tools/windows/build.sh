@@ -3,13 +3,15 @@
 #   bash tools/windows/build.sh
 # It builds Qt for Windows when the cache has none (tools/windows/build-qt.sh), then the
 # program and every test program into build-windows/ with warnings as errors, runs the
-# whole suite under wine, and makes the installer and the portable zip:
-#   build-windows/Vexora-<version>-win64.exe, build-windows/Vexora-<version>-win64.zip
-# The installer is then tried under wine: silent install, a start from another folder,
-# silent uninstall. The last line printed names the Qt prefix used.
+# whole suite under wine, and makes the Windows Installer package and the portable zip:
+#   build-windows/Vexora-<version>-win64.msi, build-windows/Vexora-<version>-win64.zip
+# The package is then tried under wine (tools/windows/msi-test.sh: upgrade, refused
+# downgrade, a running Vexora, uninstall), and signing is tried with a certificate made
+# for the test. The last line printed names the Qt prefix used.
 #
-# VEXORA_WINDOWS_BUILD moves the build folder; VEXORA_WINDOWS_TESTS=0 leaves out the
-# suite and the installer check.
+# VEXORA_SIGN_PFX and VEXORA_SIGN_PASSWORD_FILE sign the packages and what they carry
+# (tools/windows/sign.sh). VEXORA_WINDOWS_BUILD moves the build folder;
+# VEXORA_WINDOWS_TESTS=0 leaves out the suite and the package checks.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VEXORA_WINDOWS_BUILD:-$top/build-windows}
@@ -17,8 +19,8 @@ start=$SECONDS
 say() { echo "windows: $*"; }
 
 packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build
-          qt6-base-dev qt6-base-dev-tools qt6-l10n-tools nsis wine wine64 fonts-wine xvfb xauth
-          fonts-liberation)
+          qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n wixl msitools
+          osslsigncode openssl wine wine64 fonts-wine xvfb xauth fonts-liberation)
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/../packages.sh"
 install_missing "windows" "${packages[@]}"
@@ -32,13 +34,41 @@ cmake -S "$top" -B "$build" -G Ninja \
   -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
   -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
   -DCMAKE_BUILD_TYPE=Release -DVEXORA_WERROR=ON -DVEXORA_BENCH=OFF >/dev/null
-nice cmake --build "$build"
-(cd "$build" && cpack >/dev/null)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-installer=$build/Vexora-$version-win64.exe
-[ -f "$installer" ] && [ -f "$build/Vexora-$version-win64.zip" ] ||
-  { say "cpack made no installer and zip" >&2; exit 1; }
-say "made $(basename "$installer") and its zip"
+nice cmake --build "$build" -j2
+version=$(sed -n 's/^VEXORA_PACKAGE_VERSION:STRING=//p' "$build/CMakeCache.txt")
+package=$build/Vexora-$version-win64
+packages() {
+  nice cmake --build "$build" --target windows_packages >"$build/packages.log" 2>&1 ||
+    { cat "$build/packages.log" >&2; say "making the packages failed" >&2; exit 1; }
+  grep -E '^(sign|-- made)' "$build/packages.log" || true
+}
+
+if [ "${VEXORA_WINDOWS_TESTS:-1}" != 0 ] && [ -z "${VEXORA_SIGN_PFX:-}" ]; then
+  # Signing, end to end, with a certificate made for the test and thrown away: every
+  # program and DLL in the package's folder and the package itself carry a signature
+  # that osslsigncode verifies against that certificate.
+  say "trying signing with a throwaway certificate"
+  keys=$(mktemp -d)
+  openssl req -x509 -newkey rsa:2048 -nodes -keyout "$keys/key.pem" -out "$keys/cert.pem" \
+    -days 2 -subj "/CN=Vexora signing test" -addext extendedKeyUsage=codeSigning 2>/dev/null
+  head -c 24 /dev/urandom | base64 >"$keys/password"
+  openssl pkcs12 -export -inkey "$keys/key.pem" -in "$keys/cert.pem" -out "$keys/test.pfx" \
+    -passout "file:$keys/password"
+  VEXORA_SIGN_PFX=$keys/test.pfx VEXORA_SIGN_PASSWORD_FILE=$keys/password packages
+  signed=0
+  while IFS= read -r -d '' file; do
+    osslsigncode verify -in "$file" -CAfile "$keys/cert.pem" >"$keys/verify" 2>&1 ||
+      { cat "$keys/verify" >&2; say "no valid signature on $file" >&2; exit 1; }
+    signed=$((signed + 1))
+  done < <(find "$build/packages" "$package.msi" -name '*.exe' -print0 -o -name '*.dll' -print0 \
+             -o -name '*.msi' -print0)
+  [ "$signed" -ge 10 ] || { say "only $signed signed files found" >&2; exit 1; }
+  rm -rf "$keys"
+  say "signing: $signed files signed and verified (test certificate)"
+fi
+packages
+[ -f "$package.msi" ] && [ -f "$package.zip" ] || { say "no package and zip made" >&2; exit 1; }
+say "made $(basename "$package").msi and its zip"
 
 if [ "${VEXORA_WINDOWS_TESTS:-1}" != 0 ]; then
   # A wine prefix of our own, made afresh: the tests write into its registry.
@@ -62,8 +92,9 @@ if [ "${VEXORA_WINDOWS_TESTS:-1}" != 0 ]; then
   grep -q '^Totals: [1-9][0-9]* passed, 0 failed, 0 skipped' "$report" ||
     { say "tst_windows failed under wine" >&2; cat "$report" >&2 || true; exit 1; }
 
-  say "trying the installer under wine"
-  bash "$top/tools/windows/installer-test.sh" "$installer"
+  say "trying the Windows Installer package under wine"
+  bash "$top/tools/windows/msi-test.sh" "$package.msi" "$build/packages/$(basename "$package")" \
+    "$build/packages/RunningCheck.dll"
 fi
 
 say "done in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"
