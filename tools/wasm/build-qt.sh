@@ -11,6 +11,7 @@
 # Emscripten is found by Qt through EMSDK: the prefix holds a small SDK folder (emsdk/)
 # that names Debian's Emscripten. Users of this Qt set, as tools/wasm/build.sh does:
 #   EMSDK=<prefix>/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
+#   EMSDK_PYTHON=/usr/bin/python3
 #
 # A finished prefix is reused: the stamp inside it is written last, after a check.
 # The downloaded source stays in the cache (shared with the Windows Qt); the build tree
@@ -93,6 +94,9 @@ export EMSDK=$prefix/emsdk EMSCRIPTEN=$emroot
 # Emscripten's JavaScript tools need Debian's Node modules, which a node from elsewhere
 # does not look in.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+# Debian's Emscripten with Debian's Python: a python3 earlier on PATH (a version
+# manager's shim) costs a second on each of the build's thousands of compiler calls.
+[ ! -x /usr/bin/python3 ] || export EMSDK_PYTHON=/usr/bin/python3
 
 log=$work/build.log
 configure=(
