@@ -52,14 +52,32 @@ set_target_properties(vexora PROPERTIES
 qt_finalize_target(vexora)
 
 # The folder to serve: our page in place of Qt's, the program and the loader.
-configure_file(${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/index.html
-               ${CMAKE_BINARY_DIR}/generated/index.html @ONLY)
 add_custom_command(TARGET vexora POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VEXORA_WASM_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
-          ${CMAKE_BINARY_DIR}/generated/index.html
+          ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/index.html
           $<TARGET_FILE_DIR:vexora>/vexora.js $<TARGET_FILE_DIR:vexora>/vexora.wasm
           $<TARGET_FILE_DIR:vexora>/vexora.data $<TARGET_FILE_DIR:vexora>/qtloader.js
           ${CMAKE_CURRENT_LIST_DIR}/../resources/pictures/vexora-64.png
           ${VEXORA_WASM_SITE}
   COMMENT "Making the page in ${VEXORA_WASM_SITE}")
+
+# Under Node: the data layer's test, which needs no window. The window tests need a
+# platform, and Qt for WebAssembly has but the browser page's; tools/wasm/build.sh
+# tries the program in a browser instead.
+option(VEXORA_WASM_NODE_TESTS "Build the data-layer test for Node" ON)
+find_program(VEXORA_NODE node)
+if(VEXORA_WASM_NODE_TESTS AND VEXORA_NODE)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  enable_testing()
+  add_executable(tst_data ${CMAKE_CURRENT_LIST_DIR}/../tests/tst_data.cpp)
+  target_include_directories(tst_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tests)
+  target_link_libraries(tst_data PRIVATE vexora_data Qt6::Test)
+  # main()'s result becomes Node's exit status.
+  target_link_options(tst_data PRIVATE "SHELL:-s EXIT_RUNTIME=1")
+  # Qt's link makes a module factory; Node runs main() by calling it.
+  add_test(NAME tst_data COMMAND ${VEXORA_NODE} -e
+           "require(process.argv[1])({arguments: process.argv.slice(2)})"
+           $<TARGET_FILE:tst_data>)
+  set_tests_properties(tst_data PROPERTIES ENVIRONMENT "VEXORA_LANG=en" TIMEOUT 300)
+endif()

@@ -1,14 +1,26 @@
 #include "app/Browser.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 #include <QWidget>
 
+#include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
+
+#include <string>
 
 namespace browser {
 
@@ -55,11 +67,84 @@ private:
     bool told_ = false;
 };
 
+QJsonObject describe(const QString &name, const QString &kind, const QString &text,
+                     const QRect &globalRect) {
+    return QJsonObject{{QStringLiteral("name"), name},
+                       {QStringLiteral("kind"), kind},
+                       {QStringLiteral("text"), text},
+                       {QStringLiteral("x"), globalRect.x()},
+                       {QStringLiteral("y"), globalRect.y()},
+                       {QStringLiteral("w"), globalRect.width()},
+                       {QStringLiteral("h"), globalRect.height()}};
+}
+
+QRect globalRect(const QWidget *widget) {
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+// What a screen reader would be told of the windows on screen: the named windows,
+// buttons, labels and menu items that are shown, with their texts and places on the
+// page, and the message box that waits for an answer. Read only; the page's own tests
+// find what to click and read the answers with it, as the canvas shows no text.
+std::string shownWidgets() {
+    QJsonArray shown;
+    const auto add = [&shown](const QWidget *widget) {
+        // A message box's buttons have no names; they are found inside their box.
+        if (!widget->isVisible() ||
+            (widget->objectName().isEmpty() && !qobject_cast<const QAbstractButton *>(widget)))
+            return;
+        QString text;
+        if (const auto *box = qobject_cast<const QMessageBox *>(widget))
+            text = box->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            text = button->text();
+        else if (const auto *label = qobject_cast<const QLabel *>(widget))
+            text = label->text();
+        else if (widget->isWindow() || widget->inherits("QMdiSubWindow"))
+            text = widget->windowTitle();
+        else if (!widget->inherits("ChildWindow"))
+            return;
+        QJsonObject entry = describe(widget->objectName(),
+                                     QString::fromLatin1(widget->metaObject()->className()),
+                                     text, globalRect(widget));
+        entry.insert(QStringLiteral("window"), widget->window()->objectName());
+        if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            entry.insert(QStringLiteral("checked"), button->isChecked());
+        shown.append(entry);
+    };
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        add(window);
+        for (QWidget *widget : window->findChildren<QWidget *>())
+            add(widget);
+        for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+            if (!bar->isVisible())
+                continue;
+            for (QAction *action : bar->actions()) {
+                const QRect place = bar->actionGeometry(action);
+                if (action->isVisible() && !place.isEmpty())
+                    shown.append(describe(action->objectName(), QStringLiteral("QAction"),
+                                          action->text(),
+                                          {bar->mapToGlobal(place.topLeft()), place.size()}));
+            }
+        }
+    }
+    QJsonObject all{{QStringLiteral("widgets"), shown}};
+    if (const QWidget *modal = QApplication::activeModalWidget())
+        all.insert(QStringLiteral("modal"), modal->objectName());
+    return QJsonDocument(all).toJson(QJsonDocument::Compact).toStdString();
+}
+
 } // namespace
+
+EMSCRIPTEN_BINDINGS(vexora_browser) {
+    emscripten::function("vexoraShownWidgets", &shownWidgets);
+}
 
 void start() {
     addFonts();
     qApp->installEventFilter(new EndWatcher(qApp));
+    // For the page: the module object is not global.
+    EM_ASM({ globalThis.vexoraShownWidgets = Module.vexoraShownWidgets; });
 }
 
 } // namespace browser
