@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QWidget>
 
-#include <emscripten.h>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -104,9 +103,9 @@ std::string shownWidgets() {
             text = widget->windowTitle();
         else if (!widget->inherits("ChildWindow"))
             return;
-        QJsonObject entry = describe(widget->objectName(),
-                                     QString::fromLatin1(widget->metaObject()->className()),
-                                     text, globalRect(widget));
+        QJsonObject entry =
+            describe(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
+                     text, globalRect(widget));
         entry.insert(QStringLiteral("window"), widget->window()->objectName());
         if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
             entry.insert(QStringLiteral("checked"), button->isChecked());
@@ -143,8 +142,9 @@ EMSCRIPTEN_BINDINGS(vexora_browser) {
 void start() {
     addFonts();
     qApp->installEventFilter(new EndWatcher(qApp));
-    // For the page: the module object is not global.
-    EM_ASM({ globalThis.vexoraShownWidgets = Module.vexoraShownWidgets; });
+    // For the page, as the module object is not global.
+    emscripten::val::global("globalThis")
+        .set("vexoraShownWidgets", emscripten::val::module_property("vexoraShownWidgets"));
 }
 
 } // namespace browser
