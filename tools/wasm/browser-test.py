@@ -16,6 +16,7 @@ Python 3 with Debian's python3-websocket; chromium from Debian.
 import argparse
 import base64
 import functools
+import gzip
 import http.server
 import json
 import os
@@ -230,6 +231,16 @@ class Session:
         return box["text"]
 
 
+def download_sizes(site):
+    """Bytes of each file as is and gzipped (level 6, a web server's usual setting)."""
+    sizes = {}
+    for name in sorted(os.listdir(site)):
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        sizes[name] = {"bytes": len(data), "gzip": len(gzip.compress(data, 6))}
+    return sizes
+
+
 def translations(ts_file):
     table = {}
     for message in ET.parse(ts_file).getroot().iter("message"):
@@ -349,7 +360,7 @@ def main():
     spanish = translations(os.path.join(top, "translations", "vexora_es.ts"))
     server = Server(args.site)
     args.port = server.port
-    timings = {}
+    timings = {"sizes": download_sizes(args.site)}
     try:
         # English from the browser's languages, every window visited.
         run(args, "en", "en-US,en", "", names_of(args.data), lambda t: t, timings, True)
