@@ -162,6 +162,29 @@ new Promise((resolve, reject) => {
 """
 
 
+# Times a Next in the page: from the button's release reaching the page (capture, before
+# the program) to the program's handler having returned (bubbling, after it; the answers
+# must be there by then, else the program did not handle the click at once), and to the
+# end of the next animation frame, in which the program paints.
+NEXT_TIMER = """
+window.vexoraNextTimes = [];
+window.addEventListener('mouseup', () => { window.vexoraDown = performance.now(); }, true);
+window.addEventListener('mouseup', () => {
+  const timing = window.vexoraTiming;
+  if (!timing) return;
+  const handled = performance.now() - window.vexoraDown;
+  const shown = JSON.parse(vexoraShownWidgets()).widgets
+    .find((w) => w.name === 'Option5(0)');
+  const changed = !!shown && !!shown.text && shown.text !== timing.first;
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    window.vexoraNextTimes.push({ handled: handled, painted: performance.now() - window.vexoraDown,
+                                  synchronous: changed });
+    window.vexoraTiming = undefined;
+  }));
+}, false);
+"""
+
+
 class Session:
     def __init__(self, browser, out, prefix):
         self.b = browser
@@ -262,15 +285,15 @@ def self_test(s, names, tr, timings):
 
     answers_shown = ("s => ['Option5(0)','Option5(1)','Option5(2)','Option5(3)']"
                      ".every(n => s.widgets.some(w => w.name === n && w.text))")
-    next_times = []
+    s.b.evaluate(NEXT_TIMER)
 
     def press_next(first_text):
-        before = s.b.evaluate("performance.now()")
+        s.b.evaluate(f"window.vexoraTiming = {{ first: {json.dumps(first_text)} }}")
         s.click("Command2")
-        after = s.wait(f"s => ({answers_shown})(s) && !s.widgets.some(w => w.name === "
-                       f"'Option5(0)' && w.text === {json.dumps(first_text)})",
-                       "the answers")
-        next_times.append(after - before)
+        s.wait(f"s => ({answers_shown})(s) && !s.widgets.some(w => w.name === "
+               f"'Option5(0)' && w.text === {json.dumps(first_text)})", "the answers")
+        s.b.evaluate("new Promise(r => (function p() { window.vexoraTiming ? "
+                     "setTimeout(p, 5) : r(); })())", await_promise=True)
 
     press_next(None)
     # Alphabetic: the first question is the list's first country.
@@ -291,7 +314,7 @@ def self_test(s, names, tr, timings):
         press_next(first)
     s.click("Command2")
     s.box("series-end", expected=tr("Press Start to Continue"))
-    timings[f"{s.prefix}-next-ms"] = next_times
+    timings[f"{s.prefix}-next"] = s.b.evaluate("window.vexoraNextTimes")
     s.menu("xform3")
     s.gone("Form3")
 
