@@ -77,7 +77,7 @@ if(VEXORA_WASM_NODE_TESTS AND VEXORA_NODE)
   target_link_options(tst_data PRIVATE "SHELL:-s EXIT_RUNTIME=1")
   # Qt's link makes a module factory; Node runs main() by calling it.
   add_test(NAME tst_data COMMAND ${VEXORA_NODE} -e
-           "require(process.argv[1])({arguments: process.argv.slice(2)})"
+           "delete globalThis.fetch; require(process.argv[1])({arguments: process.argv.slice(2)})"
            $<TARGET_FILE:tst_data>)
   set_tests_properties(tst_data PROPERTIES ENVIRONMENT "VEXORA_LANG=en" TIMEOUT 300)
 endif()

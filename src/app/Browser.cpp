@@ -99,9 +99,10 @@ std::string shownWidgets() {
             text = button->text();
         else if (const auto *label = qobject_cast<const QLabel *>(widget))
             text = label->text();
-        else if (widget->isWindow() || widget->inherits("QMdiSubWindow"))
+        else if (widget->isWindow() || widget->inherits("QMdiSubWindow") ||
+                 (widget->parentWidget() && widget->parentWidget()->inherits("QMdiSubWindow")))
             text = widget->windowTitle();
-        else if (!widget->inherits("ChildWindow"))
+        else
             return;
         QJsonObject entry =
             describe(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()),
