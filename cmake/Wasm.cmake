@@ -38,11 +38,7 @@ foreach(language IN LISTS VEXORA_LANGUAGES)
 endforeach()
 file(GLOB_RECURSE VEXORA_WASM_DATA_FILES CONFIGURE_DEPENDS ${VEXORA_DATA_DIR}/*.txt
      ${VEXORA_DATA_DIR}/*.bmp)
-target_link_options(vexora PRIVATE ${VEXORA_WASM_PRELOAD}
-  # Message boxes wait for their answer as on the desktop (exec): Asyncify lets the
-  # program's stack sleep while the browser runs. Its stack must hold the deepest
-  # call chain a box is opened from.
-  "SHELL:-s ASYNCIFY" "SHELL:-s ASYNCIFY_STACK_SIZE=65536" -Os)
+target_link_options(vexora PRIVATE ${VEXORA_WASM_PRELOAD})
 set_target_properties(vexora PROPERTIES
   LINK_DEPENDS "${VEXORA_WASM_DATA_FILES}"
   # The loader sets the environment (the language) through ENV.

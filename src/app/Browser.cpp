@@ -114,8 +114,11 @@ std::string shownWidgets() {
     };
     for (QWidget *window : QApplication::topLevelWidgets()) {
         add(window);
-        for (QWidget *widget : window->findChildren<QWidget *>())
-            add(widget);
+        for (QWidget *widget : window->findChildren<QWidget *>()) {
+            // A box owned by the frame is a window of its own, listed as such.
+            if (widget->window() == window)
+                add(widget);
+        }
         for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
             if (!bar->isVisible())
                 continue;

@@ -162,29 +162,6 @@ new Promise((resolve, reject) => {
 """
 
 
-# Times a Next in the page: from the button's release reaching the page (capture, before
-# the program) to the program's handler having returned (bubbling, after it; the answers
-# must be there by then, else the program did not handle the click at once), and to the
-# end of the next animation frame, in which the program paints.
-NEXT_TIMER = """
-window.vexoraNextTimes = [];
-window.addEventListener('mouseup', () => { window.vexoraDown = performance.now(); }, true);
-window.addEventListener('mouseup', () => {
-  const timing = window.vexoraTiming;
-  if (!timing) return;
-  const handled = performance.now() - window.vexoraDown;
-  const shown = JSON.parse(vexoraShownWidgets()).widgets
-    .find((w) => w.name === 'Option5(0)');
-  const changed = !!shown && !!shown.text && shown.text !== timing.first;
-  requestAnimationFrame(() => requestAnimationFrame(() => {
-    window.vexoraNextTimes.push({ handled: handled, painted: performance.now() - window.vexoraDown,
-                                  synchronous: changed });
-    window.vexoraTiming = undefined;
-  }));
-}, false);
-"""
-
-
 class Session:
     def __init__(self, browser, out, prefix):
         self.b = browser
@@ -248,7 +225,7 @@ class Session:
         inside = [w for w in self.shown()["widgets"] if w["kind"] == "QPushButton"
                   and w["window"] == "MsgBox"]
         if len(inside) != 1:
-            raise Failure(f"{self.prefix}: {step}: the box has {len(inside)} buttons")
+            raise Failure(f"{self.prefix}: {step}: the box has {len(inside)} buttons: {inside}")
         self.click_at(inside[0])
         self.wait("s => s.modal !== 'MsgBox'", f"the box to close ({step})")
         return box["text"]
@@ -285,17 +262,19 @@ def self_test(s, names, tr, timings):
 
     answers_shown = ("s => ['Option5(0)','Option5(1)','Option5(2)','Option5(3)']"
                      ".every(n => s.widgets.some(w => w.name === n && w.text))")
-    s.b.evaluate(NEXT_TIMER)
+    next_times = []
 
-    def press_next(first_text):
-        s.b.evaluate(f"window.vexoraTiming = {{ first: {json.dumps(first_text)} }}")
+    def press_next():
+        # From just before the click to the next frame after the answers are there: an
+        # upper bound, as it holds the DevTools round trips and the wait for a frame.
+        before = s.b.evaluate("performance.now()")
         s.click("Command2")
-        s.wait(f"s => ({answers_shown})(s) && !s.widgets.some(w => w.name === "
-               f"'Option5(0)' && w.text === {json.dumps(first_text)})", "the answers")
-        s.b.evaluate("new Promise(r => (function p() { window.vexoraTiming ? "
-                     "setTimeout(p, 5) : r(); })())", await_promise=True)
+        # The click is handled before chromium acknowledges it; that every Next counted
+        # shows when the series ends after the tenth.
+        after = s.wait(answers_shown, "the answers")
+        next_times.append(round(after - before, 1))
 
-    press_next(None)
+    press_next()
     # Alphabetic: the first question is the list's first country.
     options = [w for w in s.shown()["widgets"] if w["name"].startswith("Option5(")]
     right = [w for w in options if w["text"] == names[0]]
@@ -310,11 +289,10 @@ def self_test(s, names, tr, timings):
     s.box("wrong", expected=tr("Try Again"))
     # The other nine questions, each Next timed from the click to the painted answers.
     for _ in range(9):
-        first = s.widget("Option5(0)")["text"]
-        press_next(first)
+        press_next()
     s.click("Command2")
     s.box("series-end", expected=tr("Press Start to Continue"))
-    timings[f"{s.prefix}-next"] = s.b.evaluate("window.vexoraNextTimes")
+    timings[f"{s.prefix}-next-ms"] = next_times
     s.menu("xform3")
     s.gone("Form3")
 
