@@ -1,3 +1,4 @@
+#include "app/Browser.h"
 #include "app/MDIForm1.h"
 #include "app/RunningMark.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char *argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexora"));
     QApplication::setApplicationVersion(QStringLiteral(VEXORA_VERSION));
+    browser::start();
     MDIForm1 frame;
     frame.showMaximized();
     return QApplication::exec();

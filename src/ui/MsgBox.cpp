@@ -26,10 +26,23 @@ QString appTitle() {
 }
 
 void MsgBox(QWidget *parent, const QString &text) {
+#ifdef Q_OS_WASM
+    // A browser page cannot wait inside a handler: the box shows, modal, the caller goes
+    // on, and OK closes it. Nothing the program does after a box depends on its answer.
+    // Owned by the frame, so that a window that closes after its box takes no box along.
+    auto *box = new QMessageBox(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok,
+                                parent ? parent->window() : nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setObjectName(QStringLiteral("MsgBox"));
+    box->setTextFormat(Qt::PlainText);
+    box->show();
+#else
     QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("MsgBox"));
     box.setTextFormat(Qt::PlainText); // names and paths are shown as they are, never as markup
     box.exec();
+#endif
 }
 
 QString fileProblemText(const QString &file, const QString &problem) {

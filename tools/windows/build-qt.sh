@@ -69,80 +69,11 @@ case $host_version in
   "$qt_version"+*) ;;
   *) echo "windows Qt: the host Qt is $host_version, not $qt_version" >&2; exit 1 ;;
 esac
-src_base=qt6-base_${host_version#*:}
-dsc=$downloads/$src_base.dsc
 
-# Debian's suites and mirror as this machine has them, for a private deb-src list:
-# the machine's own apt configuration stays as it is.
-deb_src_lines() {
-  local codename
-  codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-  [ -n "$codename" ] || { echo "windows Qt: no release codename in /etc/os-release" >&2; return 1; }
-  {
-    local f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-      [ ! -f "$f" ] || cat "$f"
-    done | awk '$1 == "deb" {
-             i = 2
-             if ($2 ~ /^\[/) { opts = ""; while ($i !~ /\]$/) { opts = opts " " $i; i++ }
-                               opts = opts " " $i; i++
-                               if (match(opts, /signed-by=[^] ]+/))
-                                 print "K", substr(opts, RSTART + 10, RLENGTH - 10) }
-             else print "K", "-"
-             uri = $i; suite = $(i + 1); comps = ""
-             for (j = i + 2; j <= NF; j++) comps = comps " " $j
-             print "L", uri, suite, comps
-           }'
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] || continue
-      # deb822: paragraphs of fields; comment lines and inline keys are skipped.
-      awk 'function flush() {
-             if (types ~ /(^| )deb( |$)/ && enabled != "no") {
-               n = split(uris, u, " "); m = split(suites, s, " ")
-               for (a = 1; a <= n; a++) for (b = 1; b <= m; b++) {
-                 print "K", (key == "" ? "-" : key); print "L", u[a], s[b], " " comps }
-             }
-             types = uris = suites = comps = key = enabled = "" }
-           /^#/ { next }
-           /^[ \t]*$/ { flush(); next }
-           /^[ \t]/ { next }
-           { field = tolower($1); sub(/:$/, "", field); $1 = ""; sub(/^ +/, "")
-             if (field == "types") types = $0
-             else if (field == "uris") uris = $0
-             else if (field == "suites") suites = $0
-             else if (field == "components") comps = $0
-             else if (field == "enabled") enabled = tolower($0)
-             else if (field == "signed-by" && $0 ~ /^\//) key = $0 }
-           END { flush() }' "$f"
-    done
-  } | awk -v c="$codename" '
-      $1 == "K" { key = $2; next }
-      $1 == "L" && ($3 == c || $3 == c "-updates" || $3 == c "-security") && $0 ~ / main( |$)/ {
-        opt = (key == "-" ? "" : "[signed-by=" key "] ")
-        line = "deb-src " opt $2 " " $3 " main"
-        if (!(line in seen)) { seen[line] = 1; print line }
-      }'
-}
-
-if [ ! -f "$dsc" ]; then
-  apt_dir=$(mktemp -d)
-  trap 'rm -rf "$apt_dir"' EXIT
-  deb_src_lines >"$apt_dir/sources.list"
-  if [ ! -s "$apt_dir/sources.list" ]; then
-    echo "windows Qt: found no Debian archive in the apt sources" >&2
-    exit 1
-  fi
-  echo "windows Qt: fetching the source of qt6-base $host_version from:"
-  sed 's/^/  /' "$apt_dir/sources.list"
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$downloads"
-  apt_opts=(-o Dir::Etc::SourceList="$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
-            -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir/cache"
-            -o APT::Sandbox::User="$(id -un)")
-  apt-get "${apt_opts[@]}" -qq update
-  (cd "$downloads" && apt-get "${apt_opts[@]}" -qq source --download-only "qt6-base=$host_version")
-  rm -rf "$apt_dir"
-  trap - EXIT
-fi
+# shellcheck source=tools/qt-source.sh
+. "$top/tools/qt-source.sh"
+fetch_qt_source "windows Qt" "$host_version" "$downloads"
+dsc=$qt_source_dsc
 
 log=$work/build.log
 configure=(

@@ -1,0 +1,79 @@
+# The program for a web browser, with Qt for WebAssembly (tools/wasm/build.sh): the page
+# and Qt's loader, the data files packed for Emscripten's file system, the fonts the
+# windows ask for compiled in. Nothing here for any other platform.
+#
+# VEXORA_WASM_SITE is the folder made for a web server to hand out: index.html,
+# qtloader.js, vexora.js, vexora.wasm, vexora.data and the icon.
+if(NOT EMSCRIPTEN)
+  return()
+endif()
+
+set(VEXORA_WASM_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "The folder a web server hands out")
+set(VEXORA_WASM_FONT_DIR /usr/share/fonts/truetype/liberation CACHE PATH
+    "Debian's Liberation fonts (fonts-liberation)")
+
+target_sources(vexora PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src/app/Browser.cpp
+                              ${CMAKE_CURRENT_LIST_DIR}/../src/app/Browser.h)
+
+# The faces the windows use (sans regular, bold and bold italic, serif bold italic).
+set(VEXORA_WASM_FONTS)
+foreach(face LiberationSans-Regular LiberationSans-Bold LiberationSans-BoldItalic
+             LiberationSerif-BoldItalic)
+  if(NOT EXISTS ${VEXORA_WASM_FONT_DIR}/${face}.ttf)
+    message(FATAL_ERROR "${VEXORA_WASM_FONT_DIR}/${face}.ttf is missing (Debian: fonts-liberation)")
+  endif()
+  list(APPEND VEXORA_WASM_FONTS ${VEXORA_WASM_FONT_DIR}/${face}.ttf)
+endforeach()
+qt_add_resources(vexora vexora_browser_fonts PREFIX /fonts BASE ${VEXORA_WASM_FONT_DIR}
+                 FILES ${VEXORA_WASM_FONTS} OPTIONS --no-zstd)
+
+# The data files go where the program looks for them, beside the program, which is the
+# root of Emscripten's file system; the page downloads them as vexora.data.
+set(VEXORA_WASM_PRELOAD
+    "SHELL:--preload-file ${VEXORA_DATA_DIR}/northamerica.txt@/northamerica.txt"
+    "SHELL:--preload-file ${VEXORA_DATA_DIR}/Flags2@/Flags2"
+    "SHELL:--preload-file ${VEXORA_DATA_DIR}/Flags6@/Flags6")
+foreach(language IN LISTS VEXORA_LANGUAGES)
+  list(APPEND VEXORA_WASM_PRELOAD "SHELL:--preload-file ${VEXORA_DATA_DIR}/${language}@/${language}")
+endforeach()
+file(GLOB_RECURSE VEXORA_WASM_DATA_FILES CONFIGURE_DEPENDS ${VEXORA_DATA_DIR}/*.txt
+     ${VEXORA_DATA_DIR}/*.bmp)
+target_link_options(vexora PRIVATE ${VEXORA_WASM_PRELOAD})
+set_target_properties(vexora PROPERTIES
+  LINK_DEPENDS "${VEXORA_WASM_DATA_FILES}"
+  # The loader sets the environment (the language) through ENV.
+  QT_WASM_EXTRA_EXPORTED_METHODS ENV)
+
+# What qt_add_executable adds for the browser: Qt's loader and the runtime's exports.
+qt_finalize_target(vexora)
+
+# The folder to serve: our page in place of Qt's, the program and the loader.
+add_custom_command(TARGET vexora POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${VEXORA_WASM_SITE}
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different
+          ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/index.html
+          $<TARGET_FILE_DIR:vexora>/vexora.js $<TARGET_FILE_DIR:vexora>/vexora.wasm
+          $<TARGET_FILE_DIR:vexora>/vexora.data $<TARGET_FILE_DIR:vexora>/qtloader.js
+          ${CMAKE_CURRENT_LIST_DIR}/../resources/pictures/vexora-64.png
+          ${VEXORA_WASM_SITE}
+  COMMENT "Making the page in ${VEXORA_WASM_SITE}")
+
+# Under Node: the data layer's test, which needs no window. The window tests need a
+# platform, and Qt for WebAssembly has but the browser page's; tools/wasm/build.sh
+# tries the program in a browser instead.
+option(VEXORA_WASM_NODE_TESTS "Build the data-layer test for Node" ON)
+find_program(VEXORA_NODE node)
+if(VEXORA_WASM_NODE_TESTS AND VEXORA_NODE)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  enable_testing()
+  add_executable(tst_data ${CMAKE_CURRENT_LIST_DIR}/../tests/tst_data.cpp)
+  target_include_directories(tst_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tests)
+  target_link_libraries(tst_data PRIVATE vexora_data Qt6::Test)
+  # main()'s result becomes Node's exit status.
+  target_link_options(tst_data PRIVATE "SHELL:-s EXIT_RUNTIME=1")
+  # Qt's link makes a module factory; Node runs main() by calling it.
+  add_test(NAME tst_data COMMAND ${VEXORA_NODE} -e
+           "delete globalThis.fetch; require(process.argv[1])({arguments: process.argv.slice(2)})"
+           $<TARGET_FILE:tst_data>)
+  set_tests_properties(tst_data PROPERTIES ENVIRONMENT "VEXORA_LANG=en" TIMEOUT 300)
+endif()

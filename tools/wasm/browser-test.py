@@ -1,0 +1,385 @@
+#!/usr/bin/env python3
+"""Tries Vexora's browser build in Debian's chromium, headless, as a learner would.
+
+Serves the page from 127.0.0.1 (a server of its own, stopped at the end), opens it in
+chromium through the DevTools protocol, clicks with the mouse where the windows are and
+reads what they show through the program's read-only list of shown widgets
+(vexoraShownWidgets: the canvas itself has no text to read). Per language: the frame
+shows, Self Test opens from the menu, Start, Next, a right and a wrong answer give the
+design's "             Correct" and "Try Again" (the translations in Spanish). In
+English it also visits every window (Help, Learn 1, Learn 2, About with System Info)
+and ends with Exit. Screenshots of each step go into --out; timings into
+--out/timings.json. Exits non-zero on the first thing not as expected.
+
+Python 3 with Debian's python3-websocket; chromium from Debian.
+"""
+import argparse
+import base64
+import functools
+import gzip
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import urllib.request
+import xml.etree.ElementTree as ET
+
+import websocket
+
+STEP_TIMEOUT = 60  # seconds for anything to appear
+LOAD_TIMEOUT = 180  # a loaded machine compiles 10+ MB of WebAssembly slowly
+
+
+class Failure(Exception):
+    pass
+
+
+class Server:
+    """The page from a folder, on 127.0.0.1 at a free port, in a thread."""
+
+    def __init__(self, folder):
+        handler = functools.partial(QuietHandler, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.port = self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+class Browser:
+    """Debian's chromium, headless, with its DevTools port; one page."""
+
+    def __init__(self, languages):
+        self.profile = tempfile.mkdtemp(prefix="vexora-chromium-")
+        exe = shutil.which("chromium") or "/usr/bin/chromium"
+        args = [exe, "--headless=new", "--remote-debugging-port=0",
+                f"--user-data-dir={self.profile}", "--no-first-run",
+                "--no-default-browser-check", "--disable-extensions",
+                "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                "--window-size=1280,800", f"--lang={languages.split(',')[0]}",
+                f"--accept-lang={languages}", "about:blank"]
+        if os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 60
+        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+            if time.time() > deadline or self.proc.poll() is not None:
+                self.close()
+                raise Failure("chromium did not start")
+            time.sleep(0.1)
+        port = open(port_file).read().split()[0]
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list"))
+        page = next(t for t in targets if t["type"] == "page")
+        self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=LOAD_TIMEOUT)
+        self.next_id = 0
+        self.call("Page.enable")
+        self.call("Runtime.enable")
+        self.call("Network.enable")
+        # navigator.languages as a browser set to these languages reports them.
+        self.call("Network.setUserAgentOverride",
+                  userAgent=self.evaluate("navigator.userAgent"), acceptLanguage=languages)
+        self.console = []
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.ws.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("method") == "Runtime.consoleAPICalled":
+                self.console.append(" ".join(str(a.get("value", a.get("description", "")))
+                                             for a in message["params"]["args"]))
+            elif message.get("method") == "Runtime.exceptionThrown":
+                details = message["params"]["exceptionDetails"]
+                self.console.append("exception: " + details.get("exception", {}).get(
+                    "description", details.get("text", "")))
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise Failure(f"{method}: {message['error']}")
+                return message["result"]
+
+    def evaluate(self, expression, await_promise=False):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True,
+                           awaitPromise=await_promise)
+        if "exceptionDetails" in result:
+            raise Failure(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def close(self):
+        if getattr(self, "proc", None) and self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(20)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+# Set before the page's own scripts: notes when the frame first shows, by the page's
+# clock (milliseconds from the start of navigation).
+FRAME_WATCH = """
+(function watch() {
+  if (typeof vexoraShownWidgets === 'function') {
+    const shown = JSON.parse(vexoraShownWidgets());
+    if (shown.widgets.some((w) => w.name === 'MDIForm1')) {
+      requestAnimationFrame(() => { window.vexoraFrameShownAt = performance.now(); });
+      return;
+    }
+  }
+  setTimeout(watch, 5);
+})();
+"""
+
+# Waits in the page until a widget condition holds, then for the next painted frame;
+# gives the page's clock then.
+WAIT_SHOWN = """
+new Promise((resolve, reject) => {
+  const until = performance.now() + %d;
+  (function poll() {
+    const shown = JSON.parse(vexoraShownWidgets());
+    if ((%s)(shown)) { requestAnimationFrame(() => resolve(performance.now())); return; }
+    if (performance.now() > until) { reject(new Error('timed out: ' + JSON.stringify(shown))); return; }
+    setTimeout(poll, 1);
+  })();
+})
+"""
+
+
+class Session:
+    def __init__(self, browser, out, prefix):
+        self.b = browser
+        self.out = out
+        self.prefix = prefix
+
+    def shown(self):
+        return json.loads(self.b.evaluate("vexoraShownWidgets()"))
+
+    def wait(self, condition_js, what):
+        try:
+            return self.b.evaluate(WAIT_SHOWN % (STEP_TIMEOUT * 1000, condition_js),
+                                   await_promise=True)
+        except Failure as e:
+            raise Failure(f"{self.prefix}: waiting for {what}: {e}")
+
+    def widget(self, name, kind=None):
+        for w in self.shown()["widgets"]:
+            if w["name"] == name and (kind is None or w["kind"] == kind):
+                return w
+        raise Failure(f"{self.prefix}: {name} is not shown")
+
+    def click_at(self, w):
+        x, y = w["x"] + w["w"] / 2, w["y"] + w["h"] / 2
+        self.b.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.b.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y,
+                    button="left", clickCount=1)
+        self.b.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y,
+                    button="left", clickCount=1)
+
+    def click(self, name, kind=None):
+        self.click_at(self.widget(name, kind))
+
+    def menu(self, name):
+        self.click(name, "QAction")
+
+    def window(self, name):
+        self.wait(f"s => s.widgets.some(w => w.name === {json.dumps(name)})", name)
+
+    def gone(self, name):
+        self.wait(f"s => !s.widgets.some(w => w.name === {json.dumps(name)})", f"{name} to close")
+
+    def screenshot(self, step):
+        data = self.b.call("Page.captureScreenshot", format="png")["data"]
+        path = os.path.join(self.out, f"{self.prefix}-{step}.png")
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+        return path
+
+    def box(self, step, expected=None, starts=None):
+        """Waits for the message box, checks its text, keeps a screenshot, presses OK."""
+        self.wait("s => s.modal === 'MsgBox'", f"the message box ({step})")
+        box = self.widget("MsgBox")
+        if expected is not None and box["text"] != expected:
+            raise Failure(f"{self.prefix}: {step}: the box says {box['text']!r}, "
+                          f"not {expected!r}")
+        if starts is not None and not box["text"].startswith(starts):
+            raise Failure(f"{self.prefix}: {step}: the box says {box['text']!r}")
+        self.screenshot(step)
+        # Its one button: the box's only push button, inside the box.
+        inside = [w for w in self.shown()["widgets"] if w["kind"] == "QPushButton"
+                  and w["window"] == "MsgBox"]
+        if len(inside) != 1:
+            raise Failure(f"{self.prefix}: {step}: the box has {len(inside)} buttons: {inside}")
+        self.click_at(inside[0])
+        self.wait("s => s.modal !== 'MsgBox'", f"the box to close ({step})")
+        return box["text"]
+
+
+def download_sizes(site):
+    """Bytes of each file as is and gzipped (level 6, a web server's usual setting)."""
+    sizes = {}
+    for name in sorted(os.listdir(site)):
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        sizes[name] = {"bytes": len(data), "gzip": len(gzip.compress(data, 6))}
+    return sizes
+
+
+def translations(ts_file):
+    table = {}
+    for message in ET.parse(ts_file).getroot().iter("message"):
+        source, translation = message.find("source"), message.find("translation")
+        if source is not None and translation is not None and translation.text:
+            table[source.text] = translation.text
+    return table
+
+
+def self_test(s, names, tr, timings):
+    """Start, Next, a right and a wrong answer; then the rest of the series, timed."""
+    s.menu("xself")
+    s.window("Form3")
+    s.screenshot("selftest")
+    s.click("Command1")  # Start
+    s.box("start")
+    if not s.widget("Option3").get("checked"):
+        raise Failure(f"{s.prefix}: Alphabetic is not the mode after Start")
+
+    answers_shown = ("s => ['Option5(0)','Option5(1)','Option5(2)','Option5(3)']"
+                     ".every(n => s.widgets.some(w => w.name === n && w.text))")
+    next_times = []
+
+    def press_next():
+        # From just before the click to the next frame after the answers are there: an
+        # upper bound, as it holds the DevTools round trips and the wait for a frame.
+        before = s.b.evaluate("performance.now()")
+        s.click("Command2")
+        # The click is handled before chromium acknowledges it; that every Next counted
+        # shows when the series ends after the tenth.
+        after = s.wait(answers_shown, "the answers")
+        next_times.append(round(after - before, 1))
+
+    press_next()
+    # Alphabetic: the first question is the list's first country.
+    options = [w for w in s.shown()["widgets"] if w["name"].startswith("Option5(")]
+    right = [w for w in options if w["text"] == names[0]]
+    wrong = [w for w in options if w["text"] != names[0]]
+    if len(right) != 1 or len(wrong) != 3:
+        raise Failure(f"{s.prefix}: the answers {[w['text'] for w in options]} do not hold "
+                      f"{names[0]!r} once")
+    s.screenshot("question")
+    s.click_at(right[0])
+    s.box("right", expected=tr("             Correct"))
+    s.click_at(wrong[0])
+    s.box("wrong", expected=tr("Try Again"))
+    # The other nine questions, each Next timed from the click to the painted answers.
+    for _ in range(9):
+        press_next()
+    s.click("Command2")
+    s.box("series-end", expected=tr("Press Start to Continue"))
+    timings[f"{s.prefix}-next-ms"] = next_times
+    s.menu("xform3")
+    s.gone("Form3")
+
+
+def tour(s, tr):
+    """Every other window once, as the English run's screenshots."""
+    for item, window, leave in (("mnuHelp1", "frmHelp1", "mnuExit"),
+                                ("mnuField1", "Form2", "xForm2"),
+                                ("mnufield2", "Form1", "xform1")):
+        s.menu(item)
+        s.window(window)
+        s.screenshot(window)
+        s.menu(leave)
+        s.gone(window)
+    s.menu("mnuAbout")
+    s.window("frmAbout")
+    s.screenshot("frmAbout")
+    s.click("cmdSysInfo")
+    s.box("sysinfo", expected=tr("System Information Is Unavailable At This Time"))
+    s.click("cmdOK")
+    s.gone("frmAbout")
+
+
+def run(args, language, languages, query, names, tr, timings, visit_all):
+    prefix = language
+    b = Browser(languages)
+    try:
+        b.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_WATCH)
+        s = Session(b, args.out, prefix)
+        b.call("Page.navigate", url=f"http://127.0.0.1:{args.port}/index.html{query}")
+        deadline = time.time() + LOAD_TIMEOUT
+        while b.evaluate("window.vexoraFrameShownAt || 0") == 0:
+            if time.time() > deadline:
+                raise Failure(f"{prefix}: the frame did not show; console: {b.console[-20:]}")
+            time.sleep(0.05)
+        timings[f"{prefix}-frame-ms"] = b.evaluate("window.vexoraFrameShownAt")
+        timings[f"{prefix}-navigator-languages"] = b.evaluate("navigator.languages")
+        s.window("frmWelcome")
+        s.screenshot("frame")
+        self_test(s, names, tr, timings)
+        if visit_all:
+            tour(s, tr)
+            s.menu("mnuExit")
+            b.evaluate("new Promise(r => (function p() { window.vexoraHasEnded ? r() : "
+                       "setTimeout(p, 10); })())", await_promise=True)
+            s.screenshot("exit")
+        print(f"browser test: {prefix}: passed (frame after "
+              f"{timings[prefix + '-frame-ms']:.0f} ms)")
+    finally:
+        b.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--data", required=True, help="the source data folder")
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+    def names_of(folder):
+        with open(os.path.join(folder, "northamerica.txt"), encoding="utf-8-sig") as f:
+            return [line.strip() for line in f if line.strip()]
+
+    spanish = translations(os.path.join(top, "translations", "vexora_es.ts"))
+    server = Server(args.site)
+    args.port = server.port
+    timings = {"sizes": download_sizes(args.site)}
+    try:
+        # English from the browser's languages, every window visited.
+        run(args, "en", "en-US,en", "", names_of(args.data), lambda t: t, timings, True)
+        # Spanish from the browser's languages.
+        run(args, "es", "es-MX,es", "", names_of(os.path.join(args.data, "es")),
+            lambda t: spanish.get(t, t), timings, False)
+        # Spanish from the address, in a browser set to English.
+        run(args, "es-lang", "en-US,en", "?lang=es", names_of(os.path.join(args.data, "es")),
+            lambda t: spanish.get(t, t), timings, False)
+    except Failure as e:
+        print(f"browser test: FAILED: {e}", file=sys.stderr)
+        return 1
+    finally:
+        server.stop()
+        with open(os.path.join(args.out, "timings.json"), "w") as f:
+            json.dump(timings, f, indent=1)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
