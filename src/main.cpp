@@ -12,6 +12,7 @@
 
 namespace {
 
+#if defined(Q_OS_LINUX) || defined(Q_OS_FREEBSD)
 // Whether Qt's own command line chooses the platform or the display (-platform offscreen,
 // -display :1, also with two dashes or as -platform=offscreen).
 bool platformOnCommandLine(int argc, char *argv[]) {
@@ -26,6 +27,7 @@ bool platformOnCommandLine(int argc, char *argv[]) {
     }
     return false;
 }
+#endif
 
 // Without a display Qt would abort with a long plugin report; one line says more.
 bool displayMissing(int argc, char *argv[]) {
