@@ -69,6 +69,10 @@ if(VEXORA_WASM_NODE_TESTS AND VEXORA_NODE)
   add_executable(tst_data ${CMAKE_CURRENT_LIST_DIR}/../tests/tst_data.cpp)
   target_include_directories(tst_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tests)
   target_link_libraries(tst_data PRIVATE vexora_data Qt6::Test)
+  # The language data sets are read where they stand in the source tree: under Node the
+  # program's file system is the machine's own.
+  target_compile_definitions(tst_data PRIVATE VEXORA_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
+  target_link_options(tst_data PRIVATE "SHELL:-s NODERAWFS=1")
   # main()'s result becomes Node's exit status.
   target_link_options(tst_data PRIVATE "SHELL:-s EXIT_RUNTIME=1")
   # Qt's link makes a module factory; Node runs main() by calling it.
