@@ -26,7 +26,7 @@ public:
 
 private:
     void *session_ = nullptr;
-    void *global_ = nullptr;
+    [[maybe_unused]] void *global_ = nullptr; // set on Windows only
 };
 
 // Whether some process, in this session or another, holds the mark `name`.
