@@ -21,7 +21,7 @@ packages=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-
 . "$top/tools/packages.sh"
 install_missing "wasm" "${packages[@]}"
 
-qt=$(bash "$top/tools/wasm/build-qt.sh" | tee -a /dev/stderr | tail -n 1)
+qt=$(bash "$top/tools/wasm/build-qt.sh" | tee >(cat >&2) | tail -n 1)
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { say "no WebAssembly Qt in '$qt'" >&2; exit 1; }
 
 # As the Qt was built: its SDK folder names Debian's Emscripten (see build-qt.sh).

@@ -25,7 +25,7 @@ packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-buil
 . "$(dirname "$0")/../packages.sh"
 install_missing "windows" "${packages[@]}"
 
-qt=$(bash "$top/tools/windows/build-qt.sh" | tee -a /dev/stderr | tail -n 1)
+qt=$(bash "$top/tools/windows/build-qt.sh" | tee >(cat >&2) | tail -n 1)
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { say "no Windows Qt in '$qt'" >&2; exit 1; }
 
 say "building into $build"
