@@ -396,9 +396,11 @@ void tst_accessibility::flagsAreDescribed() {
         }
     }
 
-    // No descriptions file: the flags come as before, without descriptions.
+    // No descriptions file when the window opens (it reads the file with the list): the
+    // flags come as before, without descriptions.
     QVERIFY(QFile::remove(QDir(data_->path()).filePath(QLatin1StringView(kFlagDescriptionsFile))));
-    run(QString(), {u"Command2"_s});
+    frame_->windows().unload(activeWindow()->objectName());
+    run(menuItem, {start, u"Command2"_s});
     check(false);
 }
 

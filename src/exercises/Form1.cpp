@@ -1,7 +1,6 @@
 #include "exercises/Form1.h"
 
 #include "data/ExerciseRules.h"
-#include "data/FlagDescriptions.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
 #include "exercises/Reading.h"
@@ -186,6 +185,7 @@ Form1::Form1(Module1 &module)
 bool Form1::Load() {
     if (!readCountryListOrReport(this, module_))
         return false;
+    descriptions_ = ReadFlagDescriptionsFile(module_.programFolder());
     for (int i = 0; i < 5; ++i) {
         Option2[i]->hide();
         Option1[i]->hide();
@@ -258,12 +258,11 @@ void Form1::Command2_Click() {
         Option2[i]->show();
         Image1[i]->show();
     }
-    const FlagDescriptions descriptions = ReadFlagDescriptionsFile(module_.programFolder());
     for (int i = 0; i < kSlots; ++i) {
         setNameCaption(module_.FourOrder[i], names[i]);
         ui::setTag(Image1[i], names[i]);
         Image1[i]->setPicture(pictures[i]);
-        ui::setDescription(Image1[i], descriptions.value(names[i]));
+        ui::setDescription(Image1[i], descriptions_.value(names[i]));
     }
     counter = static_cast<std::int16_t>(page.nextCounter);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
 
 #include <array>
@@ -35,6 +36,8 @@ private:
     void setNameCaption(int index, const QString &text);
 
     Module1 &module_;
+    // Read with the country list each time the window opens, as the list is.
+    FlagDescriptions descriptions_;
 
     // Element 4 of each array takes no part; element 5 is what a pick of 5 (nothing
     // picked) points at, so it must never equal a country name.

@@ -1,6 +1,5 @@
 #include "exercises/Form2.h"
 
-#include "data/FlagDescriptions.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
 #include "exercises/Reading.h"
@@ -110,6 +109,7 @@ bool Form2::Load() {
     module_.Randomize();
     if (!readCountryListOrReport(this, module_))
         return false;
+    descriptions_ = ReadFlagDescriptionsFile(module_.programFolder());
     Image2->clearPicture();
     return true;
 }
@@ -152,7 +152,7 @@ void Form2::Command2_Click() {
     else
         module_.RandomIndex = static_cast<std::int16_t>(position);
     Image2->setPicture(*picture);
-    ui::setDescription(Image2, ReadFlagDescriptionsFile(module_.programFolder()).value(name));
+    ui::setDescription(Image2, descriptions_.value(name));
     Label1->setText(name);
 }
 

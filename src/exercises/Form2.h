@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
 
 class Module1;
@@ -29,6 +30,8 @@ private:
     void xForm2_Click();   // Exit
 
     Module1 &module_;
+    // Read with the country list each time the window opens, as the list is.
+    FlagDescriptions descriptions_;
 
     QLabel *Label2 = nullptr; // heading
     QLabel *Label1 = nullptr; // the country's name

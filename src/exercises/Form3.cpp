@@ -1,7 +1,6 @@
 #include "exercises/Form3.h"
 
 #include "data/ExerciseRules.h"
-#include "data/FlagDescriptions.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
 #include "exercises/Reading.h"
@@ -98,6 +97,7 @@ bool Form3::Load() {
     // used leaves the shared state exactly as it was; the draw uses no list data.
     if (!readCountryListOrReport(this, module_))
         return false;
+    descriptions_ = ReadFlagDescriptionsFile(module_.programFolder());
     module_.ShuffleFour(); // reseeds the generator first
     Option3->setChecked(true);
     Image2->clearPicture();
@@ -149,7 +149,7 @@ void Form3::Command2_Click() {
     }
     module_.AlphaIndex = static_cast<std::int16_t>(position);
     Image2->setPicture(*picture);
-    ui::setDescription(Image2, ReadFlagDescriptionsFile(module_.programFolder()).value(correct));
+    ui::setDescription(Image2, descriptions_.value(correct));
     ui::setTag(Image2, correct);
 
     setAnswer(module_.FourOrder[0], correct);

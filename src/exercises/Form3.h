@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
 
 #include <array>
@@ -33,6 +34,8 @@ private:
     void setAnswer(int index, const QString &name);
 
     Module1 &module_;
+    // Read with the country list each time the window opens, as the list is.
+    FlagDescriptions descriptions_;
 
     QLabel *Label1 = nullptr;
     ui::ImageBox *Image2 = nullptr;
