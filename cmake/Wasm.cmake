@@ -2,8 +2,9 @@
 # and Qt's loader, the data files packed for Emscripten's file system, the fonts the
 # windows ask for compiled in. Nothing here for any other platform.
 #
-# VEXORA_WASM_SITE is the folder made for a web server to hand out: index.html,
-# qtloader.js, vexora.js, vexora.wasm, vexora.data and the icon.
+# VEXORA_WASM_SITE is the folder made for a web server to hand out: index.html with its
+# script and style (vexora-page.js, vexora-page.css), Qt's qtloader.js, vexora.js,
+# vexora.wasm, vexora.data and the icon.
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -31,6 +32,7 @@ qt_add_resources(vexora vexora_browser_fonts PREFIX /fonts BASE ${VEXORA_WASM_FO
 # root of Emscripten's file system; the page downloads them as vexora.data.
 set(VEXORA_WASM_PRELOAD
     "SHELL:--preload-file ${VEXORA_DATA_DIR}/northamerica.txt@/northamerica.txt"
+    "SHELL:--preload-file ${VEXORA_DATA_DIR}/flagdescriptions.txt@/flagdescriptions.txt"
     "SHELL:--preload-file ${VEXORA_DATA_DIR}/Flags2@/Flags2"
     "SHELL:--preload-file ${VEXORA_DATA_DIR}/Flags6@/Flags6")
 foreach(language IN LISTS VEXORA_LANGUAGES)
@@ -52,6 +54,8 @@ add_custom_command(TARGET vexora POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E make_directory ${VEXORA_WASM_SITE}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different
           ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/index.html
+          ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/vexora-page.js
+          ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/vexora-page.css
           $<TARGET_FILE_DIR:vexora>/vexora.js $<TARGET_FILE_DIR:vexora>/vexora.wasm
           $<TARGET_FILE_DIR:vexora>/vexora.data $<TARGET_FILE_DIR:vexora>/qtloader.js
           ${CMAKE_CURRENT_LIST_DIR}/../resources/pictures/vexora-64.png

@@ -1,6 +1,6 @@
 # Cross-compiling for 64-bit Windows with Debian's mingw-w64 in its posix thread model
 # (g++-mingw-w64-x86-64-posix). Qt 6 needs that model: the win32 one has no std::mutex
-# or std::thread. tools/windows/build-qt.sh builds a Windows Qt with this file; a
+# or std::thread. tools/qt/build.sh builds a Windows Qt with this file; a
 # program then finds that Qt through CMAKE_PREFIX_PATH:
 #   cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-posix.cmake \
 #         -DCMAKE_PREFIX_PATH=$HOME/.cache/vexora/qt-6.4.2-mingw-w64-x86_64-posix -DQT_HOST_PATH=/usr

@@ -425,7 +425,10 @@ void tst_l10n::eachFrameReplacesTheTranslations() {
     // Translations left behind by an earlier frame would answer before the new ones,
     // or stand in for English.
     for (const char *code : {"es", "fr", "en", "es", "en"}) {
-        const Texts &texts = textsOf(QString::fromLatin1(code));
+        // A named string: the table's entries live on, but GCC 14 cannot tell a
+        // reference into them from one into the temporary argument.
+        const QString language = QString::fromLatin1(code);
+        const Texts &texts = textsOf(language);
         LanguageSetting setting(texts.code);
         MDIForm1 frame;
         QCOMPARE(menuCaptions(frame), texts.frameMenu);

@@ -595,7 +595,7 @@ void tst_schemes::meetsWcagAA() {
     scene.open(menuItem);
     scene.startAndNext();
     QCOMPARE(scene.boxesSeen, boxes);
-    QApplication::setActiveWindow(&scene.frame);
+    scene.frame.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&scene.frame));
     QStringList shortfalls = scene.wcagShortfalls();
     // The colours the layouts fix are kept even where they fall short; each is written

@@ -287,13 +287,15 @@ void Form1::checkPair() {
     if (country.isEmpty() || country != Option2[name]->text())
         return;
 
-    ui::MsgBox(this, tr("Corect"));
-    setLabelCaption(flag, country);
-    Label1[flag]->show();
-    Option2[name]->hide();
-    Option1[flag]->hide();
-    keepTabStop(Option1);
-    keepTabStop(Option2);
+    // The pair is labelled once the learner has read the box.
+    ui::MsgBox(this, tr("Corect"), [this, flag, name, country] {
+        setLabelCaption(flag, country);
+        Label1[flag]->show();
+        Option2[name]->hide();
+        Option1[flag]->hide();
+        keepTabStop(Option1);
+        keepTabStop(Option2);
+    });
 }
 
 void Form1::xform1_Click() {

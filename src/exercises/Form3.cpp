@@ -107,19 +107,22 @@ bool Form3::Load() {
 
 void Form3::Command1_Click() {
     // The question on screen stays while the prompt is up.
-    ui::MsgBox(this, tr("Select either ALPHABET or RANDOM \r\n"
-                        "\r\n"
-                        "                    then\r\n"
-                        "\r\n"
-                        "      Click on NEXT to Continue"));
-    hideAnswers();
-    module_.ShuffleTen();
-    module_.ShuffleFour();
-    module_.AlphaIndex = -1;
-    module_.RandomIndex = -1;
-    Image2->clearPicture();
-    // Drawn after ShuffleFour's reseed; this is the order the series uses.
-    module_.ShuffleTen();
+    ui::MsgBox(this,
+               tr("Select either ALPHABET or RANDOM \r\n"
+                  "\r\n"
+                  "                    then\r\n"
+                  "\r\n"
+                  "      Click on NEXT to Continue"),
+               [this] {
+                   hideAnswers();
+                   module_.ShuffleTen();
+                   module_.ShuffleFour();
+                   module_.AlphaIndex = -1;
+                   module_.RandomIndex = -1;
+                   Image2->clearPicture();
+                   // Drawn after ShuffleFour's reseed; this is the order the series uses.
+                   module_.ShuffleTen();
+               });
 }
 
 void Form3::Command2_Click() {

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Builds Vexora for the web browser (Qt for WebAssembly) on Linux, in one command:
 #   bash tools/wasm/build.sh
-# It builds Qt for WebAssembly when the cache has none (tools/wasm/build-qt.sh), then the
-# program with warnings as errors into build-wasm/, whose site/ folder is the page to
-# serve: index.html, qtloader.js, vexora.js, vexora.wasm, vexora.data, the icon.
+# The browser build is made with Qt 6.8.2 and Emscripten 3.1.69 from Debian 13; on any
+# other system it runs inside the Debian 13 root (tools/debian13.sh), with this clone
+# mounted at its own path. It builds Qt for WebAssembly when the cache has none
+# (tools/qt/build.sh wasm), then the program with warnings as errors into build-wasm/,
+# whose site/ folder is the page to serve: index.html, vexora-page.js, vexora-page.css,
+# qtloader.js, vexora.js, vexora.wasm, vexora.data, the icon.
 # Then the page is tried in Debian's chromium, headless, from a web server on 127.0.0.1
-# (tools/wasm/browser-test.py), in English and in Spanish; its screenshots go into
+# (tools/wasm/browser-test.py), in English and in Spanish, with the mouse, the keyboard
+# and through the accessibility tree alone; its screenshots go into
 # build-wasm/screenshots/. The data-layer test runs under Node.
 #
 # VEXORA_WASM_BUILD moves the build folder; VEXORA_WASM_TESTS=0 leaves out the tests.
@@ -15,16 +19,21 @@ build=${VEXORA_WASM_BUILD:-$top/build-wasm}
 start=$SECONDS
 say() { echo "wasm: $*"; }
 
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
+  say "building inside the Debian 13 root"
+  exec bash "$top/tools/debian13.sh" run bash tools/wasm/build.sh
+fi
+
 packages=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
           fonts-liberation chromium python3 python3-websocket)
 # shellcheck source=tools/packages.sh
 . "$top/tools/packages.sh"
 install_missing "wasm" "${packages[@]}"
 
-qt=$(bash "$top/tools/wasm/build-qt.sh" | tee >(cat >&2) | tail -n 1)
+qt=$(bash "$top/tools/qt/build.sh" wasm | tee >(cat >&2) | tail -n 1)
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { say "no WebAssembly Qt in '$qt'" >&2; exit 1; }
 
-# As the Qt was built: its SDK folder names Debian's Emscripten (see build-qt.sh).
+# As the Qt was built: its SDK folder names Debian's Emscripten (see tools/qt/wasm.sh).
 export EMSDK=$qt/emsdk EMSCRIPTEN=/usr/share/emscripten
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 [ ! -x /usr/bin/python3 ] || export EMSDK_PYTHON=/usr/bin/python3
@@ -38,7 +47,7 @@ cmake -S "$top" -B "$build/cmake" -G Ninja \
   { tail -n 40 "$build.configure.log"; exit 1; }
 mv "$build.configure.log" "$build/cmake/configure.log"
 nice cmake --build "$build/cmake" --parallel 2
-for f in index.html qtloader.js vexora.js vexora.wasm vexora.data vexora-64.png; do
+for f in index.html vexora-page.js vexora-page.css qtloader.js vexora.js vexora.wasm vexora.data vexora-64.png; do
   [ -f "$build/site/$f" ] || { say "the page lacks $f" >&2; exit 1; }
 done
 say "the page is in $build/site ($(du -sh "$build/site" | cut -f1))"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vexora for 64-bit Windows on Linux, in one command:
 #   bash tools/windows/build.sh
-# It builds Qt for Windows when the cache has none (tools/windows/build-qt.sh), then the
+# It builds Qt for Windows when the cache has none (tools/qt/build.sh windows), then the
 # program and every test program into build-windows/ with warnings as errors, runs the
 # whole suite under wine, and makes the Windows Installer package and the portable zip:
 #   build-windows/Vexora-<version>-win64.msi, build-windows/Vexora-<version>-win64.zip
@@ -25,7 +25,7 @@ packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-buil
 . "$(dirname "$0")/../packages.sh"
 install_missing "windows" "${packages[@]}"
 
-qt=$(bash "$top/tools/windows/build-qt.sh" | tee >(cat >&2) | tail -n 1)
+qt=$(bash "$top/tools/qt/build.sh" windows | tee >(cat >&2) | tail -n 1)
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { say "no Windows Qt in '$qt'" >&2; exit 1; }
 
 say "building into $build"

@@ -1,0 +1,108 @@
+// Vexora's page: starts the program with Qt's loader, in the learner's language, and
+// turns on the screen-reader mirror of its windows. No inline script, so that a strict
+// Content-Security-Policy can forbid it.
+'use strict';
+
+// ?lang=xx in the address is the browser's VEXORA_LANG; otherwise the program takes the
+// browser's languages, handed to it as the system's.
+const vexoraParams = new URLSearchParams(window.location.search);
+const vexoraLanguages = (navigator.languages && navigator.languages.length
+                         ? navigator.languages : [navigator.language || 'en'])
+                        .map((l) => l.replace('-', '_'));
+const vexoraTexts = {
+  en: { loading: 'Loading Vexora…', ended: 'Vexora has ended.', again: 'Start again',
+        stopped: 'Vexora stopped', failed: 'Vexora could not start: ',
+        intro: 'Vexora, a tutor for the flags of North America. Its windows follow; ' +
+               'the menu bar is first. Tab moves between controls, the arrow keys ' +
+               'choose inside a group, Space picks.' },
+  es: { loading: 'Cargando Vexora…', ended: 'Vexora ha terminado.', again: 'Empezar de nuevo',
+        stopped: 'Vexora se detuvo', failed: 'Vexora no pudo iniciarse: ',
+        intro: 'Vexora, para aprender las banderas de América del Norte. Sus ventanas ' +
+               'siguen; primero, la barra de menús. Tab pasa de un control a otro, las ' +
+               'flechas eligen dentro de un grupo, Espacio selecciona.' },
+  fr: { loading: 'Chargement de Vexora…', ended: 'Vexora est terminé.', again: 'Recommencer',
+        stopped: 'Vexora s’est arrêté', failed: 'Vexora n’a pas pu démarrer : ',
+        intro: 'Vexora, pour apprendre les drapeaux de l’Amérique du Nord. Ses fenêtres ' +
+               'suivent ; d’abord la barre de menus. Tab passe d’une commande à l’autre, ' +
+               'les flèches choisissent dans un groupe, Espace sélectionne.' },
+};
+function vexoraLanguage() {
+  const wanted = [vexoraParams.get('lang') || ''].concat(vexoraLanguages);
+  for (const l of wanted) {
+    const code = l.slice(0, 2).toLowerCase();
+    if (vexoraTexts[code]) return code;
+  }
+  return 'en';
+}
+function vexoraText(key) { return vexoraTexts[vexoraLanguage()][key]; }
+
+function vexoraShowStatus(text, restart) {
+  const span = document.querySelector('#vexora-text');
+  span.textContent = text;
+  if (restart) {
+    const link = document.createElement('a');
+    link.href = window.location.href;
+    link.textContent = vexoraText('again');
+    span.append(document.createElement('br'), document.createElement('br'), link);
+  }
+  document.querySelector('#vexora-status').style.display = 'block';
+  document.querySelector('#vexora-screen').style.display = 'none';
+}
+
+// Called by the program when its frame closes (Exit): a page cannot close its tab, so
+// it says goodbye and offers a fresh start.
+function vexoraEnded() {
+  window.vexoraHasEnded = true;
+  vexoraShowStatus(vexoraText('ended'), true);
+}
+
+// Qt mirrors the windows into the page for screen readers once its hidden "Enable
+// Screen Reader" button is pressed; a learner should not have to find it, so the page
+// presses it as soon as Qt puts it there.
+function vexoraEnableScreenReader(screen) {
+  const press = () => {
+    const button = screen.querySelector('button.hidden-visually-read-by-screen-reader');
+    if (!button) return false;
+    button.click();
+    window.vexoraScreenReaderOn = true;
+    return true;
+  };
+  if (press()) return;
+  const watch = new MutationObserver(() => { if (press()) watch.disconnect(); });
+  watch.observe(screen, { childList: true, subtree: true });
+}
+
+async function vexoraLoad() {
+  const language = vexoraLanguage();
+  document.documentElement.lang = language;
+  document.querySelector('#vexora-intro').textContent = vexoraText('intro');
+  document.querySelector('#vexora-text').textContent = vexoraText('loading');
+  const screen = document.querySelector('#vexora-screen');
+  const environment = { LANGUAGE: vexoraLanguages.join(':') };
+  const lang = vexoraParams.get('lang');
+  if (lang) environment.VEXORA_LANG = lang;
+  vexoraEnableScreenReader(screen);
+  try {
+    await qtLoad({
+      qt: {
+        entryFunction: window.vexora_entry,
+        containerElements: [screen],
+        environment: environment,
+        onLoaded: () => {
+          document.querySelector('#vexora-status').style.display = 'none';
+          screen.style.display = 'block';
+        },
+        onExit: (exit) => {
+          if (window.vexoraHasEnded) return;
+          let text = vexoraText('stopped');
+          if (exit.text !== undefined) text += ': ' + exit.text;
+          vexoraShowStatus(text, true);
+        },
+      },
+    });
+  } catch (e) {
+    vexoraShowStatus(vexoraText('failed') + String(e), true);
+  }
+}
+
+window.addEventListener('load', vexoraLoad);
