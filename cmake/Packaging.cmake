@@ -11,11 +11,7 @@ else()
   set(VEXORA_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/vexora)
 endif()
 install(TARGETS vexora RUNTIME DESTINATION ${VEXORA_INSTALL_DIR})
-install(FILES ${VEXORA_DATA_DIR}/northamerica.txt ${VEXORA_DATA_DIR}/flagdescriptions.txt DESTINATION ${VEXORA_INSTALL_DIR})
-install(DIRECTORY ${VEXORA_DATA_DIR}/Flags2 ${VEXORA_DATA_DIR}/Flags6 DESTINATION ${VEXORA_INSTALL_DIR})
-foreach(language IN LISTS VEXORA_LANGUAGES)
-  install(DIRECTORY ${VEXORA_DATA_DIR}/${language} DESTINATION ${VEXORA_INSTALL_DIR})
-endforeach()
+vexora_data_install(${VEXORA_INSTALL_DIR})
 if(UNIX)
   # The desktop entry and metainfo, with the translations of their texts added from
   # the .ts files by gettext's msgfmt.

@@ -1,10 +1,10 @@
 # Translations: the Spanish and French .ts files compiled into the windows library, with
-# lupdate fed from the layers' own source lists. Sets VEXORA_LANGUAGES, VEXORA_TS_FILES,
+# lupdate fed from the layers' own source lists, for the languages of cmake/DataSet.cmake.
+# Sets VEXORA_TS_FILES,
 # VEXORA_TR_SOURCES, VEXORA_LUPDATE_OPTIONS and the tool variables the tests and the
 # packaging use (VEXORA_LUPDATE, VEXORA_LRELEASE, VEXORA_LCONVERT).
 # The translations, compiled into the windows library. English is the source text and
-# has none. Each language also has its own data set, data/<code>/.
-set(VEXORA_LANGUAGES es fr)
+# has none.
 set(VEXORA_TS_FILES)
 foreach(language IN LISTS VEXORA_LANGUAGES)
   list(APPEND VEXORA_TS_FILES ${CMAKE_CURRENT_SOURCE_DIR}/translations/vexora_${language}.ts)

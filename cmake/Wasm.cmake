@@ -30,16 +30,9 @@ qt_add_resources(vexora vexora_browser_fonts PREFIX /fonts BASE ${VEXORA_WASM_FO
 
 # The data files go where the program looks for them, beside the program, which is the
 # root of Emscripten's file system; the page downloads them as vexora.data.
-set(VEXORA_WASM_PRELOAD
-    "SHELL:--preload-file ${VEXORA_DATA_DIR}/northamerica.txt@/northamerica.txt"
-    "SHELL:--preload-file ${VEXORA_DATA_DIR}/flagdescriptions.txt@/flagdescriptions.txt"
-    "SHELL:--preload-file ${VEXORA_DATA_DIR}/Flags2@/Flags2"
-    "SHELL:--preload-file ${VEXORA_DATA_DIR}/Flags6@/Flags6")
-foreach(language IN LISTS VEXORA_LANGUAGES)
-  list(APPEND VEXORA_WASM_PRELOAD "SHELL:--preload-file ${VEXORA_DATA_DIR}/${language}@/${language}")
-endforeach()
-file(GLOB_RECURSE VEXORA_WASM_DATA_FILES CONFIGURE_DEPENDS ${VEXORA_DATA_DIR}/*.txt
-     ${VEXORA_DATA_DIR}/*.bmp)
+vexora_data_preload_options(VEXORA_WASM_PRELOAD)
+set(VEXORA_WASM_DATA_FILES ${VEXORA_DATA_SET})
+list(TRANSFORM VEXORA_WASM_DATA_FILES PREPEND ${VEXORA_DATA_DIR}/)
 target_link_options(vexora PRIVATE ${VEXORA_WASM_PRELOAD})
 set_target_properties(vexora PROPERTIES
   LINK_DEPENDS "${VEXORA_WASM_DATA_FILES}"

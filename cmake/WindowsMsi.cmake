@@ -1,5 +1,6 @@
 # Makes the Windows Installer package from an installed program folder, with wixl:
-#   cmake -DWIXL=wixl -DFOLDER=<program folder> -DVERSION=1.0.0 -DRUNNING_CHECK=<dll>
+#   cmake -DWIXL=wixl -DFOLDER=<program folder> -DVERSION=1.0.0 -DUPGRADE_CODE=<uuid>
+#         -DRUNNING_CHECK=<dll>
 #         -DSOURCE_DIR=<top of the sources> -DOUTPUT=<file.msi> -P cmake/WindowsMsi.cmake
 # The folder's files become the ProgramFolder group of packaging/windows/Vexora.wxs,
 # one component each, so that the package holds exactly what the install rules put in
@@ -16,7 +17,10 @@ if(NOT VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
 endif()
 
 # The namespace of our generated identifiers: the package's UpgradeCode.
-set(namespace 6C0E3A5B-2B8E-4C47-9D3F-1A7B0C9E4D21)
+if(NOT UPGRADE_CODE MATCHES "^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$")
+  message(FATAL_ERROR "WindowsMsi.cmake: '${UPGRADE_CODE}' is no upgrade code")
+endif()
+set(namespace ${UPGRADE_CODE})
 # One product code per version: a package rebuilt at the same version is the same
 # product to Windows, never a second entry among the installed programs.
 string(UUID product_code NAMESPACE ${namespace} NAME "Vexora ${VERSION}" TYPE SHA1 UPPER)
@@ -109,7 +113,8 @@ file(WRITE ${fragment}
 
 execute_process(
   COMMAND ${WIXL} --arch x64 -o ${OUTPUT}
-          -D Version=${VERSION} -D ProductCode=${product_code} -D SizeKb=${size_kb}
+          -D Version=${VERSION} -D UpgradeCode=${UPGRADE_CODE} -D ProductCode=${product_code}
+          -D SizeKb=${size_kb}
           -D Icon=${icon} -D RunningCheck=${running_check}
           ${SOURCE_DIR}/packaging/windows/Vexora.wxs ${fragment}
   WORKING_DIRECTORY ${work}

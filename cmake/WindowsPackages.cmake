@@ -3,7 +3,7 @@
 # programs and DLLs when a certificate is given, zips it, makes the MSI from it
 # (cmake/WindowsMsi.cmake) and signs that.
 cmake_minimum_required(VERSION 3.25)
-foreach(var BUILD_DIR SOURCE_DIR VERSION WIXL RUNNING_CHECK)
+foreach(var BUILD_DIR SOURCE_DIR VERSION UPGRADE_CODE WIXL RUNNING_CHECK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "WindowsPackages.cmake: ${var} not given")
   endif()
@@ -43,6 +43,7 @@ if(NOT result EQUAL 0)
 endif()
 
 run(${CMAKE_COMMAND} -DWIXL=${WIXL} -DFOLDER=${folder} -DVERSION=${VERSION}
+    -DUPGRADE_CODE=${UPGRADE_CODE}
     -DRUNNING_CHECK=${packages}/${check_name} -DSOURCE_DIR=${SOURCE_DIR}
     -DOUTPUT=${packages}/msi/${name}.msi -P ${SOURCE_DIR}/cmake/WindowsMsi.cmake)
 file(RENAME ${packages}/msi/${name}.msi ${BUILD_DIR}/${name}.msi)

@@ -115,7 +115,8 @@ set(VEXORA_PACKAGE_VERSION ${PROJECT_VERSION} CACHE STRING "Version of the Windo
 find_program(VEXORA_WIXL wixl)
 add_custom_target(windows_packages
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
-          -DVERSION=${VEXORA_PACKAGE_VERSION} -DWIXL=${VEXORA_WIXL}
+          -DVERSION=${VEXORA_PACKAGE_VERSION} -DUPGRADE_CODE=${VEXORA_MSI_UPGRADE_CODE}
+          -DWIXL=${VEXORA_WIXL}
           -DRUNNING_CHECK=$<TARGET_FILE:vexora_running_check>
           -P ${CMAKE_SOURCE_DIR}/cmake/WindowsPackages.cmake
   DEPENDS vexora vexora_runtime_files vexora_data_files vexora_running_check

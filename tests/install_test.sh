@@ -11,12 +11,10 @@ link=$prefix/bin/vexora
 [ -L "$link" ] || { echo "bin/vexora is not a link"; exit 1; }
 real=$(readlink -f "$link")
 folder=$(dirname "$real")
-for f in northamerica.txt flagdescriptions.txt es/flagdescriptions.txt fr/flagdescriptions.txt \
-         Flags2/Canada2.bmp "Flags6/Costa Rica.bmp" es/northamerica.txt \
-         es/Flags2/Canadá2.bmp "es/Flags6/Estados Unidos.bmp" fr/northamerica.txt \
-         fr/Flags2/États-Unis2.bmp fr/Flags6/Mexique.bmp; do
+# Every file of the data set, as the build lists it.
+while IFS= read -r f; do
   [ -f "$folder/$f" ] || { echo "missing beside the installed program: $f"; exit 1; }
-done
+done <"$build/data-set.txt"
 entry=$prefix/share/applications/org.tolvane.Vexora.desktop
 [ -f "$entry" ] || { echo "no desktop entry"; exit 1; }
 grep -q '^Comment\[es\]=' "$entry" || { echo "the desktop entry is not translated"; exit 1; }

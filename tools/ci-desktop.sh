@@ -65,22 +65,19 @@ for lib in libqt6widgets6 libqt6gui6 libqt6core6; do
   [[ $depends == *"$lib"* ]] || fail "the package does not depend on $lib: $depends"
 done
 dpkg-deb -c "$deb" | awk '{print $6}' >"$work/contents"
-for f in ./usr/bin/vexora ./usr/lib/vexora/vexora ./usr/lib/vexora/northamerica.txt \
-         ./usr/lib/vexora/flagdescriptions.txt \
-         ./usr/lib/vexora/Flags2/Canada2.bmp ./usr/lib/vexora/Flags6/Canada.bmp \
+for f in ./usr/bin/vexora ./usr/lib/vexora/vexora \
          ./usr/share/applications/org.tolvane.Vexora.desktop \
          ./usr/share/metainfo/org.tolvane.Vexora.metainfo.xml \
          ./usr/share/icons/hicolor/scalable/apps/org.tolvane.Vexora.svg \
          ./usr/share/icons/hicolor/48x48/apps/org.tolvane.Vexora.png; do
   grep -qxF "$f" "$work/contents" || fail "the package lacks $f"
 done
-# The languages' data sets, names with accents included (looked for in the unpacked
-# package, as a listing may escape them).
+# Every file of the data set as the build lists it, names with accents included (looked
+# for in the unpacked package, as a listing may escape them).
 dpkg-deb -x "$deb" "$work/root"
-for f in es/northamerica.txt es/flagdescriptions.txt es/Flags2/Canadá2.bmp es/Flags6/México.bmp \
-         fr/northamerica.txt fr/flagdescriptions.txt fr/Flags2/États-Unis2.bmp fr/Flags6/Salvador.bmp; do
+while IFS= read -r f; do
   [ -f "$work/root/usr/lib/vexora/$f" ] || fail "the package lacks /usr/lib/vexora/$f"
-done
+done <"$build/data-set.txt"
 
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "$deb" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt-get install of the package failed"; }

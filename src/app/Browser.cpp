@@ -122,6 +122,10 @@ std::string shownWidgets() {
         for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
             if (!bar->isVisible())
                 continue;
+            // The item the keyboard is on in the menu bar (Alt, arrows).
+            if (const QAction *active = bar->activeAction())
+                shown.append(QJsonObject{{QStringLiteral("name"), active->objectName()},
+                                         {QStringLiteral("kind"), QStringLiteral("ActiveAction")}});
             for (QAction *action : bar->actions()) {
                 const QRect place = bar->actionGeometry(action);
                 if (action->isVisible() && !place.isEmpty())
@@ -134,6 +138,11 @@ std::string shownWidgets() {
     QJsonObject all{{QStringLiteral("widgets"), shown}};
     if (const QWidget *modal = QApplication::activeModalWidget())
         all.insert(QStringLiteral("modal"), modal->objectName());
+    // Where the keyboard is: a message box's button has no name, so its box is given.
+    if (const QWidget *focus = QApplication::focusWidget())
+        all.insert(QStringLiteral("focus"), focus->objectName().isEmpty()
+                                                ? focus->window()->objectName()
+                                                : focus->objectName());
     return QJsonDocument(all).toJson(QJsonDocument::Compact).toStdString();
 }
 

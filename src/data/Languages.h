@@ -3,11 +3,10 @@
 #include <QString>
 #include <QStringList>
 
-// The languages Vexora speaks. English is the program's own text and its own data
-// files; every other language has a translation and a data set of its own.
-inline const QStringList kLanguages{QStringLiteral("en"), QStringLiteral("es"),
-                                    QStringLiteral("fr")};
-inline const QString kBaseLanguage = QStringLiteral("en");
+// The languages Vexora speaks (kLanguages, English first) and English (kBaseLanguage),
+// from the build's one list. English is the program's own text and its own data files;
+// every other language has a translation and a data set of its own.
+#include "LanguageCodes.h"
 
 // The language of this run: `override` (the VEXORA_LANG setting) when it names one we
 // speak, else the first of the desktop's `uiLanguages` that we speak, else English.

@@ -8,8 +8,15 @@ reads what they show through the program's read-only list of shown widgets
 shows, Self Test opens from the menu, Start, Next, a right and a wrong answer give the
 design's "             Correct" and "Try Again" (the translations in Spanish). In
 English it also visits every window (Help, Learn 1, Learn 2, About with System Info)
-and ends with Exit. Screenshots of each step go into --out; timings into
---out/timings.json. Exits non-zero on the first thing not as expected.
+and ends with Exit. The keyboard alone (Alt and the arrows in the menu bar, Tab, Space,
+Enter) opens Self Test and answers a question, and a box leaves the window as it was
+until OK. Then, in English, Spanish and French, the whole Self Test is taken through
+the browser's accessibility tree alone, as a screen reader would: the page's mirror of
+the windows (DevTools Accessibility.getFullAXTree), each flag's description read to
+find the right answer, the answers as named radio buttons, the message boxes as alert
+dialogs. The page is also shown at a Chromebook's 1366x768 and a tablet's 1024x768 and
+must fit. Screenshots of each step go into --out; timings into --out/timings.json.
+Exits non-zero on the first thing not as expected.
 
 Python 3 with Debian's python3-websocket; chromium from Debian.
 """
@@ -231,6 +238,201 @@ class Session:
         return box["text"]
 
 
+KEYS = {  # name: (code, Windows key code, text)
+    "Tab": ("Tab", 9, ""), "Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " "),
+    "Alt": ("AltLeft", 18, ""), "ArrowRight": ("ArrowRight", 39, ""),
+    "ArrowLeft": ("ArrowLeft", 37, ""), "ArrowDown": ("ArrowDown", 40, ""),
+}
+
+
+def press_key(b, key):
+    code, vk, text = KEYS[key]
+    down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
+            "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk}
+    if text:
+        down["text"] = text
+        down["unmodifiedText"] = text
+    if key == "Alt":
+        down["modifiers"] = 1
+    b.call("Input.dispatchKeyEvent", **down)
+    b.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
+           windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
+
+
+def keyboard(s, names, tr):
+    """Self Test by keyboard alone: Alt and the arrows to its menu item, Enter; Tab to
+    Start and Next, Space; Tab into the answers, Space; Enter closes each box. Start
+    with a question on screen leaves it there until the box's OK."""
+    s.click("frmWelcome")  # the page's keyboard goes to the program
+    press_key(s.b, "Alt")
+    s.wait("s => s.widgets.some(w => w.kind === 'ActiveAction')", "the menu bar's keyboard")
+    for _ in range(8):
+        active = [w for w in s.shown()["widgets"] if w["kind"] == "ActiveAction"]
+        if active and active[0]["name"] == "xself":
+            break
+        press_key(s.b, "ArrowRight")
+        time.sleep(0.1)
+    else:
+        raise Failure(f"{s.prefix}: the arrows never reached Self Test in the menu bar")
+    press_key(s.b, "Enter")
+    s.window("Form3")
+
+    def tab_to(test, what):
+        for _ in range(20):
+            focus = s.shown().get("focus", "")
+            if test(focus):
+                return focus
+            press_key(s.b, "Tab")
+            time.sleep(0.05)
+        raise Failure(f"{s.prefix}: Tab never reached {what}")
+
+    def answer_box(expected, step):
+        s.wait("s => s.modal === 'MsgBox' && s.focus === 'MsgBox'", f"the box ({step})")
+        text = s.widget("MsgBox")["text"]
+        if expected is not None and text != expected:
+            raise Failure(f"{s.prefix}: {step}: the box says {text!r}, not {expected!r}")
+        press_key(s.b, "Enter")
+        s.wait("s => s.modal !== 'MsgBox'", f"the box to close ({step})")
+
+    tab_to(lambda f: f == "Command1", "Start")
+    press_key(s.b, " ")
+    answer_box(None, "keyboard start")
+    tab_to(lambda f: f == "Command2", "Next")
+    press_key(s.b, " ")
+    s.wait("s => s.widgets.some(w => w.name === 'Option5(0)' && w.text)", "the answers")
+    focus = tab_to(lambda f: f.startswith("Option5("), "the answers")
+    chosen = s.widget(focus)["text"]
+    press_key(s.b, " ")
+    answer_box(tr("             Correct") if chosen == names[0] else tr("Try Again"),
+               "keyboard answer")
+    # Start with a question on screen: the question stays until the box is answered.
+    tab_to(lambda f: f == "Command1", "Start")
+    press_key(s.b, " ")
+    s.wait("s => s.modal === 'MsgBox'", "Start's box")
+    if not any(w["name"] == "Option5(0)" for w in s.shown()["widgets"]):
+        raise Failure(f"{s.prefix}: Start cleared the question before its box was answered")
+    s.screenshot("start-box-over-question")
+    answer_box(None, "keyboard start again")
+    s.gone("Option5(0)")
+    s.menu("xform3")
+    s.gone("Form3")
+
+
+def ax_nodes(b):
+    """What a screen reader is given: the accessibility tree less its ignored nodes."""
+    return [n for n in b.call("Accessibility.getFullAXTree")["nodes"] if not n.get("ignored")]
+
+
+def ax(node, field):
+    return str((node.get(field) or {}).get("value", ""))
+
+
+def ax_checked(node):
+    for p in node.get("properties", []):
+        if p["name"] == "checked":
+            return p["value"].get("value") in ("true", True)
+    return False
+
+
+def ax_wait(s, what, probe):
+    deadline = time.time() + STEP_TIMEOUT
+    while time.time() < deadline:
+        found = probe(ax_nodes(s.b))
+        if found:
+            return found
+        time.sleep(0.05)
+    raise Failure(f"{s.prefix}: the accessibility tree never had {what}")
+
+
+def ax_press(s, node):
+    """The reader's default action on a node: a click on the page's element for it."""
+    obj = s.b.call("DOM.resolveNode", backendNodeId=node["backendDOMNodeId"])["object"]
+    s.b.call("Runtime.callFunctionOn", objectId=obj["objectId"],
+             functionDeclaration="function () { this.click(); }")
+
+
+def squeeze(text):
+    return " ".join(text.split())
+
+
+def screen_reader_walk(s, names, descriptions, tr):
+    """The whole Self Test through the accessibility tree alone."""
+    def named(role, name):
+        return lambda nodes: next((n for n in nodes if ax(n, "role") == role
+                                   and ax(n, "name") == name), None)
+
+    def hear_box(expected, step):
+        box = ax_wait(s, f"a message box ({step})",
+                      lambda nodes: next((n for n in nodes if ax(n, "role") == "alertdialog"),
+                                         None))
+        heard = ax(box, "description")
+        nodes = ax_nodes(s.b)
+        # The box's text as the reader hears it, blanks and all, in its label.
+        exact = any(ax(n, "value") == expected or ax(n, "name") == expected for n in nodes)
+        if squeeze(heard) != squeeze(expected) or not exact:
+            raise Failure(f"{s.prefix}: {step}: the reader heard {heard!r}, not {expected!r}")
+        if ax(box, "name") != "Vexora":
+            raise Failure(f"{s.prefix}: {step}: the box is named {ax(box, 'name')!r}")
+        ax_press(s, ax_wait(s, "the box's OK", named("button", tr("OK"))))
+        ax_wait(s, f"the box to close ({step})",
+                lambda nodes: None if any(ax(n, "role") == "alertdialog" for n in nodes)
+                else [nodes])
+        return heard
+
+    ax_press(s, ax_wait(s, "the menu item Self Test", named("menuitem", tr("Self Test"))))
+    ax_press(s, ax_wait(s, "Start", named("button", tr("Start"))))
+    hear_box(tr("Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n"
+                "\r\n      Click on NEXT to Continue"), "start")
+    by_description = {squeeze(text): name for name, text in descriptions.items()}
+    for question in range(10):
+        ax_press(s, ax_wait(s, "Next", named("button", tr("Next"))))
+
+        def flag(nodes):
+            for n in nodes:
+                if ax(n, "description") and tr("Flag") in (ax(n, "name"), ax(n, "value")):
+                    answers = [a for a in nodes if ax(a, "role") == "radio"
+                               and ax(a, "name") in names and not ax_checked(a)]
+                    if len(answers) == 4 and squeeze(ax(n, "description")) in by_description:
+                        return n, answers
+            return None
+
+        node, answers = ax_wait(s, f"question {question + 1}'s flag and four answers", flag)
+        description = ax(node, "description")
+        country = by_description[squeeze(description)]
+        if country in description:
+            raise Failure(f"{s.prefix}: the flag's description names {country!r}")
+        right = [a for a in answers if ax(a, "name") == country]
+        wrong = [a for a in answers if ax(a, "name") != country]
+        if len(right) != 1:
+            raise Failure(f"{s.prefix}: {country!r} is not one of the answers "
+                          f"{[ax(a, 'name') for a in answers]}")
+        ax_press(s, wrong[0])
+        hear_box(tr("Try Again"), f"question {question + 1}, wrong")
+        ax_press(s, right[0])
+        hear_box(tr("             Correct"), f"question {question + 1}, right")
+        ax_wait(s, "the right answer checked",
+                lambda nodes: any(ax(n, "role") == "radio" and ax(n, "name") == country
+                                  and ax_checked(n) for n in nodes))
+        if question == 0:
+            s.screenshot("reader-question")
+    ax_press(s, ax_wait(s, "Next", named("button", tr("Next"))))
+    hear_box(tr("Press Start to Continue"), "series end")
+
+
+def fits(s, width, height):
+    """The maximised frame inside the page at this size, menu bar and all."""
+    s.b.call("Emulation.setDeviceMetricsOverride", width=width, height=height,
+             deviceScaleFactor=1, mobile=False)
+    s.wait(f"s => s.widgets.some(w => w.name === 'MDIForm1' && w.w <= {width} && "
+           f"w.h <= {height} && w.w >= {width} - 40)", f"the frame at {width}x{height}")
+    frame = s.widget("MDIForm1")
+    if frame["x"] < 0 or frame["y"] < 0 or frame["x"] + frame["w"] > width or \
+            frame["y"] + frame["h"] > height:
+        raise Failure(f"{s.prefix}: at {width}x{height} the frame is {frame}")
+    s.screenshot(f"{width}x{height}")
+    s.b.call("Emulation.clearDeviceMetricsOverride")
+
+
 def download_sizes(site):
     """Bytes of each file as is and gzipped (level 6, a web server's usual setting)."""
     sizes = {}
@@ -316,7 +518,8 @@ def tour(s, tr):
     s.gone("frmAbout")
 
 
-def run(args, language, languages, query, names, tr, timings, visit_all):
+def run(args, language, languages, query, names, tr, timings, visit_all,
+        descriptions=None):
     prefix = language
     b = Browser(languages)
     try:
@@ -332,8 +535,19 @@ def run(args, language, languages, query, names, tr, timings, visit_all):
         timings[f"{prefix}-navigator-languages"] = b.evaluate("navigator.languages")
         s.window("frmWelcome")
         s.screenshot("frame")
+        if descriptions is not None:
+            b.call("Accessibility.enable")
+            b.call("DOM.enable")
+            if not b.evaluate("window.vexoraScreenReaderOn === true"):
+                raise Failure(f"{prefix}: the page did not turn Qt's screen-reader mirror on")
+            screen_reader_walk(s, names, descriptions, tr)
+            print(f"browser test: {prefix}: the Self Test taken by screen reader")
+            return
         self_test(s, names, tr, timings)
         if visit_all:
+            keyboard(s, names, tr)
+            fits(s, 1366, 768)
+            fits(s, 1024, 768)
             tour(s, tr)
             s.menu("mnuExit")
             b.evaluate("new Promise(r => (function p() { window.vexoraHasEnded ? r() : "
@@ -359,6 +573,17 @@ def main():
             return [line.strip() for line in f if line.strip()]
 
     spanish = translations(os.path.join(top, "translations", "vexora_es.ts"))
+    french = translations(os.path.join(top, "translations", "vexora_fr.ts"))
+
+    def descriptions_of(folder):
+        table = {}
+        with open(os.path.join(folder, "flagdescriptions.txt"), encoding="utf-8-sig") as f:
+            for line in f:
+                line = line.strip()
+                if line and not line.startswith("#") and "=" in line:
+                    name, text = line.split("=", 1)
+                    table.setdefault(name.strip(), text.strip())
+        return table
     server = Server(args.site)
     args.port = server.port
     timings = {"sizes": download_sizes(args.site)}
@@ -371,6 +596,12 @@ def main():
         # Spanish from the address, in a browser set to English.
         run(args, "es-lang", "en-US,en", "?lang=es", names_of(os.path.join(args.data, "es")),
             lambda t: spanish.get(t, t), timings, False)
+        # By screen reader, in each language.
+        for code, table in (("en", {}), ("es", spanish), ("fr", french)):
+            folder = args.data if code == "en" else os.path.join(args.data, code)
+            run(args, f"reader-{code}", "en-US,en", f"?lang={code}", names_of(folder),
+                lambda t, table=table: table.get(t, t), timings, False,
+                descriptions=descriptions_of(folder))
     except Failure as e:
         print(f"browser test: FAILED: {e}", file=sys.stderr)
         return 1

@@ -11,8 +11,9 @@ started=""
 trap '[ -z "$started" ] || kill -- "-$started" 2>/dev/null || true; rm -rf "$folder"' EXIT
 cmake --install "$build" --prefix "$folder" >/dev/null
 
-expected=(vexora.exe northamerica.txt flagdescriptions.txt Flags2/Canada2.bmp "Flags6/Costa Rica.bmp"
-          Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
+# The data set as the build lists it, and what the program runs on.
+mapfile -t expected <"$build/data-set.txt"
+expected+=(vexora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
           styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
           qt.conf translations/qtbase_es.qm translations/qtbase_fr.qm)
 for f in "${expected[@]}"; do
