@@ -9,10 +9,10 @@ set(VEXORA_TS_FILES)
 foreach(language IN LISTS VEXORA_LANGUAGES)
   list(APPEND VEXORA_TS_FILES ${CMAKE_CURRENT_SOURCE_DIR}/translations/vexora_${language}.ts)
 endforeach()
-# What lupdate reads: the C++ sources of the three layers, as the targets list them, and
+# What lupdate reads: the C++ sources of the layers, as the targets list them, and
 # the packaging texts.
 set(VEXORA_TR_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/packaging/texts.cpp)
-foreach(layer vexora_data vexora_ui vexora_windows)
+foreach(layer vexora_data vexora_ui vexora_exercises vexora_info vexora_app)
   get_target_property(sources ${layer} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.(cpp|h)$")
   list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ REGEX "^[^/]")
@@ -24,10 +24,10 @@ set(VEXORA_LUPDATE_OPTIONS -no-obsolete -locations none)
 
 find_package(Qt6 QUIET OPTIONAL_COMPONENTS LinguistTools)
 if(TARGET Qt6::lrelease)
-  qt_add_lupdate(vexora_windows TS_FILES ${VEXORA_TS_FILES} SOURCES ${VEXORA_TR_SOURCES}
+  qt_add_lupdate(vexora_app TS_FILES ${VEXORA_TS_FILES} SOURCES ${VEXORA_TR_SOURCES}
                  INCLUDE_DIRECTORIES ${CMAKE_CURRENT_SOURCE_DIR}/src
                  OPTIONS ${VEXORA_LUPDATE_OPTIONS})
-  qt_add_lrelease(vexora_windows TS_FILES ${VEXORA_TS_FILES} QM_FILES_OUTPUT_VARIABLE VEXORA_QM_FILES
+  qt_add_lrelease(vexora_app TS_FILES ${VEXORA_TS_FILES} QM_FILES_OUTPUT_VARIABLE VEXORA_QM_FILES
                   OPTIONS -silent)
   set(VEXORA_LUPDATE $<TARGET_FILE:Qt6::lupdate>)
   set(VEXORA_LRELEASE $<TARGET_FILE:Qt6::lrelease>)
@@ -52,5 +52,5 @@ else()
     list(APPEND VEXORA_QM_FILES ${qm})
   endforeach()
 endif()
-qt_add_resources(vexora_windows vexora_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
+qt_add_resources(vexora_app vexora_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR}
                  FILES ${VEXORA_QM_FILES})

@@ -13,8 +13,6 @@ set(VEXORA_WASM_SITE ${CMAKE_BINARY_DIR}/site CACHE PATH "The folder a web serve
 set(VEXORA_WASM_FONT_DIR /usr/share/fonts/truetype/liberation CACHE PATH
     "Debian's Liberation fonts (fonts-liberation)")
 
-target_sources(vexora PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../src/app/Browser.cpp
-                              ${CMAKE_CURRENT_LIST_DIR}/../src/app/Browser.h)
 
 # The faces the windows use (sans regular, bold and bold italic, serif bold italic).
 set(VEXORA_WASM_FONTS)

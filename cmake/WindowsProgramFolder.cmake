@@ -95,11 +95,10 @@ add_custom_target(vexora_runtime_files ALL ${copies}
 
 # The installer's check that Vexora is not running (packaging/windows/RunningCheck.cpp):
 # a DLL that Windows Installer loads from the package, so it carries its runtime inside.
-add_library(vexora_running_check MODULE packaging/windows/RunningCheck.cpp src/app/RunningMark.cpp)
+add_library(vexora_running_check MODULE packaging/windows/RunningCheck.cpp)
 set_target_properties(vexora_running_check PROPERTIES PREFIX "" OUTPUT_NAME RunningCheck
                                                       AUTOMOC OFF)
-target_include_directories(vexora_running_check PRIVATE src)
-target_link_libraries(vexora_running_check PRIVATE msi)
+target_link_libraries(vexora_running_check PRIVATE vexora_platform msi)
 if(MINGW)
   target_link_options(vexora_running_check PRIVATE -static)
 endif()

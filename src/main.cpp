@@ -1,6 +1,6 @@
-#include "app/Browser.h"
+#include "platform/Browser.h"
 #include "app/MDIForm1.h"
-#include "app/RunningMark.h"
+#include "platform/RunningMark.h"
 
 #include "version.h"
 
@@ -53,7 +53,7 @@ int main(int argc, char *argv[]) {
                    stderr);
         return 1;
     }
-    const app::RunningMark running; // installers stop while it is held
+    const platform::RunningMark running; // installers stop while it is held
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexora"));
     QApplication::setApplicationVersion(QStringLiteral(VEXORA_VERSION));

@@ -6,7 +6,7 @@
 // written into the registry by the test itself and removed again, so it runs only where
 // that is harmless: under wine, in a throwaway prefix (VEXORA_WINE_TEST=1).
 #include "app/MDIForm1.h"
-#include "app/RunningMark.h"
+#include "platform/RunningMark.h"
 #include "info/Maker.h"
 #include "info/Registry.h"
 #include "testsupport.h"
@@ -223,18 +223,18 @@ void tst_windows::registryReads() {
 void tst_windows::runningMark() {
     // What an installer asks: is the mark there? It is while any copy holds it.
     const wchar_t *name = L"org.tolvane.Vexora.test-mark";
-    QVERIFY(!app::runningMarkPresent(name));
+    QVERIFY(!platform::runningMarkPresent(name));
     {
-        const app::RunningMark first(name);
+        const platform::RunningMark first(name);
         QVERIFY(first.held());
-        QVERIFY(app::runningMarkPresent(name));
+        QVERIFY(platform::runningMarkPresent(name));
         {
-            const app::RunningMark second(name);
+            const platform::RunningMark second(name);
             QVERIFY(second.held());
         }
-        QVERIFY(app::runningMarkPresent(name));
+        QVERIFY(platform::runningMarkPresent(name));
     }
-    QVERIFY(!app::runningMarkPresent(name));
+    QVERIFY(!platform::runningMarkPresent(name));
 }
 
 void tst_windows::qtTextsTranslated_data() {

@@ -3,7 +3,7 @@
 // with a message and leaves the program folder as it was. Without this check Windows
 // Installer would replace the running program's files at the next restart and report
 // success meanwhile.
-#include "app/RunningMark.h"
+#include "platform/RunningMark.h"
 
 #include <windows.h>
 
@@ -19,7 +19,7 @@ const wchar_t kRunningMessage[] =
 } // namespace
 
 extern "C" __declspec(dllexport) UINT __stdcall VexoraRunningCheck(MSIHANDLE install) {
-    if (!app::runningMarkPresent())
+    if (!platform::runningMarkPresent())
         return ERROR_SUCCESS;
     // An error message: shown in a box with a user interface, written to the log
     // without one (msiexec /qn), where deployment tools read it.

@@ -1,7 +1,7 @@
 #include "info/Registry.h"
 
 #ifdef _WIN32
-#include "info/WinRegistry.h"
+#include "platform/WinRegistry.h"
 #endif
 
 namespace info {
@@ -15,9 +15,9 @@ public:
     RegistryValue read(std::uint32_t root, const QString &keyName, const QString &valueName,
                        std::uint32_t accessMask, int bufferSize) override {
         // Names go to the registry in the ANSI code page, which toLocal8Bit gives here.
-        const win::RawValue raw = win::readValue(root, keyName.toLocal8Bit().toStdString(),
-                                                 valueName.toLocal8Bit().toStdString(), accessMask,
-                                                 static_cast<std::size_t>(bufferSize));
+        const platform::win::RawValue raw = platform::win::readValue(
+            root, keyName.toLocal8Bit().toStdString(), valueName.toLocal8Bit().toStdString(),
+            accessMask, static_cast<std::size_t>(bufferSize));
         RegistryValue value;
         value.result = raw.result;
         value.type = raw.type;

@@ -1,7 +1,7 @@
 #include "ui/DesktopOpener.h"
 
 #ifdef _WIN32
-#include "ui/WinShell.h"
+#include "platform/WinShell.h"
 #else
 #include <QDesktopServices>
 #include <QUrl>
@@ -17,7 +17,7 @@ public:
 #ifdef _WIN32
         // The shell takes the address in the ANSI code page, which toLocal8Bit gives
         // on Windows; its result is of no use to us.
-        win::shellOpen(address.toLocal8Bit().toStdString());
+        platform::win::shellOpen(address.toLocal8Bit().toStdString());
 #else
         QDesktopServices::openUrl(QUrl(address));
 #endif

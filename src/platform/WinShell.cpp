@@ -1,13 +1,11 @@
-// Built on Windows only: elsewhere DesktopOpener uses the desktop's URL opener.
-#ifdef _WIN32
-
-#include "ui/WinShell.h"
+// Built for Windows only: elsewhere DesktopOpener uses the desktop's URL opener.
+#include "platform/WinShell.h"
 
 #include <windows.h>
 
 #include <shellapi.h>
 
-namespace ui::win {
+namespace platform::win {
 
 long long shellOpen(const std::string &file) {
     // No owner window, the default verb, no parameters and no directory.
@@ -16,6 +14,4 @@ long long shellOpen(const std::string &file) {
     return static_cast<long long>(reinterpret_cast<INT_PTR>(result));
 }
 
-} // namespace ui::win
-
-#endif
+} // namespace platform::win

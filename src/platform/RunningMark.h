@@ -8,7 +8,7 @@
 // Qt-free, so that the installer's own check (a DLL that Windows Installer loads) can
 // use it with a bare Windows compiler.
 
-namespace app {
+namespace platform {
 
 // The mutex's name in the session's namespace; the same name under Global\ is held too,
 // so that an install run by SYSTEM (a deployment tool) sees a user's running copy.
@@ -32,4 +32,4 @@ private:
 // Whether some process, in this session or another, holds the mark `name`.
 bool runningMarkPresent(const wchar_t *name = kRunningMarkName);
 
-} // namespace app
+} // namespace platform

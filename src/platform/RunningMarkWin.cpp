@@ -1,14 +1,11 @@
-#include "app/RunningMark.h"
+// The running mark on Windows: named mutexes.
+#include "platform/RunningMark.h"
 
-#ifdef _WIN32
 #include <windows.h>
 
 #include <string>
-#endif
 
-namespace app {
-
-#ifdef _WIN32
+namespace platform {
 
 namespace {
 
@@ -47,15 +44,4 @@ bool runningMarkPresent(const wchar_t *name) {
     return false;
 }
 
-#else
-
-RunningMark::RunningMark(const wchar_t *) {}
-RunningMark::~RunningMark() = default;
-
-bool runningMarkPresent(const wchar_t *) {
-    return false;
-}
-
-#endif
-
-} // namespace app
+} // namespace platform

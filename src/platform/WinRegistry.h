@@ -1,14 +1,15 @@
 #pragma once
 
 // The raw registry calls, free of Qt so that they build with a bare Windows compiler
-// (the cross-compile check builds them alone). Windows only; Registry wraps them.
+// (the cross-compile check builds them alone). Built for Windows only; Registry wraps
+// them.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace info::win {
+namespace platform::win {
 
 // What one read of a value gave.
 struct RawValue {
@@ -24,4 +25,4 @@ struct RawValue {
 RawValue readValue(std::uint32_t root, const std::string &keyName, const std::string &valueName,
                    std::uint32_t accessMask, std::size_t bufferSize);
 
-} // namespace info::win
+} // namespace platform::win

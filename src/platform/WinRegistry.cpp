@@ -1,12 +1,10 @@
-// Built on Windows only: elsewhere there is no registry to call, and Registry.cpp
+// Built for Windows only: elsewhere there is no registry to call, and Registry.cpp
 // gives a registry in which every read fails.
-#ifdef _WIN32
-
-#include "info/WinRegistry.h"
+#include "platform/WinRegistry.h"
 
 #include <windows.h>
 
-namespace info::win {
+namespace platform::win {
 
 RawValue readValue(std::uint32_t root, const std::string &keyName, const std::string &valueName,
                    std::uint32_t accessMask, std::size_t bufferSize) {
@@ -28,6 +26,4 @@ RawValue readValue(std::uint32_t root, const std::string &keyName, const std::st
     return value;
 }
 
-} // namespace info::win
-
-#endif
+} // namespace platform::win

@@ -1,4 +1,4 @@
-#include "app/Browser.h"
+#include "platform/Browser.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,0 +1,8 @@
+// Outside a browser there is nothing to set up.
+#include "platform/Browser.h"
+
+namespace browser {
+
+void start() {}
+
+} // namespace browser
