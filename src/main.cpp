@@ -1,5 +1,5 @@
-#include "platform/Browser.h"
 #include "app/MDIForm1.h"
+#include "platform/Browser.h"
 #include "platform/RunningMark.h"
 
 #include "version.h"

@@ -6,9 +6,9 @@
 // written into the registry by the test itself and removed again, so it runs only where
 // that is harmless: under wine, in a throwaway prefix (VEXORA_WINE_TEST=1).
 #include "app/MDIForm1.h"
-#include "platform/RunningMark.h"
 #include "info/Maker.h"
 #include "info/Registry.h"
+#include "platform/RunningMark.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/LinkLabel.h"
