@@ -4,7 +4,8 @@
 #
 # VEXORA_WASM_SITE is the folder made for a web server to hand out: index.html with its
 # script and style (vexora-page.js, vexora-page.css), Qt's qtloader.js, vexora.js,
-# vexora.wasm, vexora.data and the icon.
+# vexora.wasm, vexora.data, the icons, the web app manifest and the service worker, each
+# with gzip and brotli copies.
 if(NOT EMSCRIPTEN)
   return()
 endif()
@@ -31,7 +32,9 @@ qt_add_resources(vexora vexora_browser_fonts PREFIX /fonts BASE ${VEXORA_WASM_FO
 vexora_data_preload_options(VEXORA_WASM_PRELOAD)
 set(VEXORA_WASM_DATA_FILES ${VEXORA_DATA_SET})
 list(TRANSFORM VEXORA_WASM_DATA_FILES PREPEND ${VEXORA_DATA_DIR}/)
-target_link_options(vexora PRIVATE ${VEXORA_WASM_PRELOAD})
+target_link_options(vexora PRIVATE ${VEXORA_WASM_PRELOAD}
+  # No eval or new Function in the glue code, so that the page's policy can forbid them.
+  "SHELL:-s DYNAMIC_EXECUTION=0")
 set_target_properties(vexora PROPERTIES
   LINK_DEPENDS "${VEXORA_WASM_DATA_FILES}"
   # The loader sets the environment (the language) through ENV.
@@ -40,18 +43,29 @@ set_target_properties(vexora PROPERTIES
 # What qt_add_executable adds for the browser: Qt's loader and the runtime's exports.
 qt_finalize_target(vexora)
 
-# The folder to serve: our page in place of Qt's, the program and the loader.
+# The folder to serve: our page in place of Qt's, the program, the loader and the icons,
+# with the page's Content-Security-Policy, its service worker and compressed copies
+# (tools/wasm/make-site.py).
+find_program(VEXORA_PYTHON python3 REQUIRED)
+find_program(VEXORA_BROTLI brotli)
+if(NOT VEXORA_BROTLI)
+  message(FATAL_ERROR "brotli not found (Debian: brotli); the page's files get brotli copies")
+endif()
+set(VEXORA_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm)
 add_custom_command(TARGET vexora POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${VEXORA_WASM_SITE}
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different
-          ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/index.html
-          ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/vexora-page.js
-          ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm/vexora-page.css
+  COMMAND ${VEXORA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/make-site.py
+          --site ${VEXORA_WASM_SITE} --version ${PROJECT_VERSION} --page-dir ${VEXORA_PAGE_DIR}
+          --brotli ${VEXORA_BROTLI}
           $<TARGET_FILE_DIR:vexora>/vexora.js $<TARGET_FILE_DIR:vexora>/vexora.wasm
           $<TARGET_FILE_DIR:vexora>/vexora.data $<TARGET_FILE_DIR:vexora>/qtloader.js
           ${CMAKE_CURRENT_LIST_DIR}/../resources/pictures/vexora-64.png
-          ${VEXORA_WASM_SITE}
+          ${CMAKE_CURRENT_LIST_DIR}/../resources/pictures/vexora-192.png
+          ${CMAKE_CURRENT_LIST_DIR}/../resources/pictures/vexora-512.png
   COMMENT "Making the page in ${VEXORA_WASM_SITE}")
+set_property(TARGET vexora APPEND PROPERTY LINK_DEPENDS
+             ${VEXORA_PAGE_DIR}/index.html ${VEXORA_PAGE_DIR}/vexora-page.js
+             ${VEXORA_PAGE_DIR}/vexora-page.css ${VEXORA_PAGE_DIR}/sw.js.in
+             ${VEXORA_PAGE_DIR}/manifest.webmanifest)
 
 # Under Node: the data layer's test, which needs no window. The window tests need a
 # platform, and Qt for WebAssembly has but the browser page's; tools/wasm/build.sh

@@ -31,14 +31,21 @@ convert -size 83x71 xc:'#C0C0C0' \
   -fill '#6B6B6B' -draw 'rectangle 8,64 22,68' \
   -type TrueColor "BMP3:$out/about.bmp"
 
-# Icon: the same flag on a rounded tile, drawn at the sizes desktops ask for.
-for size in 16 32 48 64 128 256; do
-  convert -size 256x256 xc:none \
-    -fill '#2E6FB7' -draw 'roundrectangle 8,8 248,248 40,40' \
-    -stroke '#F2E6C8' -strokewidth 14 -draw 'line 64,40 64,220' \
-    -stroke none -fill '#D52B1E' -draw 'polygon 70,46 130,34 190,52 212,46 212,136 190,142 130,124 70,136' \
-    -fill white -draw 'polygon 70,76 130,64 190,82 212,76 212,106 190,112 130,94 70,106' \
+# Icon: the same flag on a rounded tile, drawn at the sizes desktops ask for; the
+# browser page's installable app also wants 192 and 512, drawn at full size.
+icon() {  # icon SIZE: drawn on a 256 tile, scaled as a drawing for the larger sizes
+  local size=$1 scale=1
+  [ "$size" -le 256 ] || scale=2
+  convert -size $((256 * scale))x$((256 * scale)) xc:none \
+    -fill '#2E6FB7' -draw "scale $scale,$scale roundrectangle 8,8 248,248 40,40" \
+    -stroke '#F2E6C8' -strokewidth $((14 * scale)) -draw "scale $scale,$scale line 64,40 64,220" \
+    -stroke none -fill '#D52B1E' \
+    -draw "scale $scale,$scale polygon 70,46 130,34 190,52 212,46 212,136 190,142 130,124 70,136" \
+    -fill white -draw "scale $scale,$scale polygon 70,76 130,64 190,82 212,76 212,106 190,112 130,94 70,106" \
     -resize ${size}x${size} "PNG32:$out/vexora-$size.png"
+}
+for size in 16 32 48 64 128 192 256 512; do
+  icon "$size"
 done
 
 # The Windows icon (program file, Start menu, installer): the same drawings in one file.

@@ -72,7 +72,29 @@ function vexoraEnableScreenReader(screen) {
   watch.observe(screen, { childList: true, subtree: true });
 }
 
+// Steps of the start marked for the page's own timings (performance.getEntriesByType).
+function vexoraMark(step) { performance.mark('vexora-' + step); }
+
+// The program and its data are fetched at once, side by side; the program is compiled
+// while it downloads (which needs the server to send it as application/wasm), and a
+// browser that keeps compiled code keeps it for the next visit.
+function vexoraFetchProgram() {
+  const compiled = WebAssembly.compileStreaming(fetch('vexora.wasm'))
+    .catch(() => fetch('vexora.wasm').then((r) => r.arrayBuffer())
+                   .then((bytes) => WebAssembly.compile(bytes)));
+  return compiled.then((module) => { vexoraMark('compiled'); return module; });
+}
+function vexoraFetchData() {
+  return fetch('vexora.data').then((response) => {
+    if (!response.ok) throw new Error('vexora.data: ' + response.status);
+    return response.arrayBuffer();
+  }).then((buffer) => { vexoraMark('data'); return buffer; });
+}
+
 async function vexoraLoad() {
+  vexoraMark('start');
+  const program = vexoraFetchProgram();
+  const data = vexoraFetchData();
   const language = vexoraLanguage();
   document.documentElement.lang = language;
   document.querySelector('#vexora-intro').textContent = vexoraText('intro');
@@ -83,14 +105,21 @@ async function vexoraLoad() {
   if (lang) environment.VEXORA_LANG = lang;
   vexoraEnableScreenReader(screen);
   try {
+    const dataBuffer = await data;
     await qtLoad({
+      // The packed data, already here, for Emscripten's loader instead of a fetch of
+      // its own.
+      getPreloadedPackage: () => dataBuffer,
       qt: {
         entryFunction: window.vexora_entry,
+        module: program,
         containerElements: [screen],
         environment: environment,
         onLoaded: () => {
+          vexoraMark('qt-started');
           document.querySelector('#vexora-status').style.display = 'none';
           screen.style.display = 'block';
+          vexoraKeepOffline();
         },
         onExit: (exit) => {
           if (window.vexoraHasEnded) return;
@@ -103,6 +132,13 @@ async function vexoraLoad() {
   } catch (e) {
     vexoraShowStatus(vexoraText('failed') + String(e), true);
   }
+}
+
+// Once the program runs, a service worker keeps the page's files for use without the
+// network (sw.js; browsers allow one only on https or on this machine).
+function vexoraKeepOffline() {
+  if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+  navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
 window.addEventListener('load', vexoraLoad);

@@ -23,11 +23,11 @@ Python 3 with Debian's python3-websocket; chromium from Debian.
 import argparse
 import base64
 import functools
-import gzip
 import http.server
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -96,6 +96,7 @@ class Browser:
         page = next(t for t in targets if t["type"] == "page")
         self.ws = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=LOAD_TIMEOUT)
         self.next_id = 0
+        self.requests = []  # every address the page asked for, as DevTools saw it
         self.call("Page.enable")
         self.call("Runtime.enable")
         self.call("Network.enable")
@@ -112,6 +113,8 @@ class Browser:
             if message.get("method") == "Runtime.consoleAPICalled":
                 self.console.append(" ".join(str(a.get("value", a.get("description", "")))
                                              for a in message["params"]["args"]))
+            elif message.get("method") == "Network.requestWillBeSent":
+                self.requests.append(message["params"]["request"]["url"])
             elif message.get("method") == "Runtime.exceptionThrown":
                 details = message["params"]["exceptionDetails"]
                 self.console.append("exception: " + details.get("exception", {}).get(
@@ -128,6 +131,16 @@ class Browser:
             raise Failure(f"{expression}: {result['exceptionDetails']}")
         return result["result"].get("value")
 
+    def click(self, x, y):
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y,
+                  button="left", clickCount=1)
+        self.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y,
+                  button="left", clickCount=1)
+
+    def screenshot(self):
+        return base64.b64decode(self.call("Page.captureScreenshot", format="png")["data"])
+
     def close(self):
         if getattr(self, "proc", None) and self.proc.poll() is None:
             self.proc.terminate()
@@ -139,9 +152,149 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
+class Firefox:
+    """Debian's firefox-esr, headless, driven over Marionette (its own remote protocol:
+    length-prefixed JSON on a local port), as no downloaded driver may be used. Offers
+    what Session needs: evaluate, click, screenshot."""
+
+    def __init__(self, languages):
+        self.profile = tempfile.mkdtemp(prefix="vexora-firefox-")
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            port = probe.getsockname()[1]
+        prefs = {"marionette.port": port, "intl.accept_languages": languages,
+                 "browser.shell.checkDefaultBrowser": False, "app.update.auto": False,
+                 "datareporting.policy.dataSubmissionEnabled": False,
+                 "toolkit.telemetry.reportingpolicy.firstRun": False,
+                 "browser.startup.homepage_override.mstone": "ignore",
+                 "browser.aboutwelcome.enabled": False}
+        with open(os.path.join(self.profile, "user.js"), "w") as f:
+            for key, value in prefs.items():
+                f.write(f"user_pref({json.dumps(key)}, {json.dumps(value)});\n")
+        exe = shutil.which("firefox-esr") or shutil.which("firefox") or "/usr/bin/firefox-esr"
+        env = dict(os.environ, MOZ_HEADLESS="1", MOZ_HEADLESS_WIDTH="1280",
+                   MOZ_HEADLESS_HEIGHT="800")
+        self.proc = subprocess.Popen([exe, "--marionette", "--headless", "--no-remote",
+                                      "-profile", self.profile, "about:blank"], env=env,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.time() + 90
+        while True:
+            try:
+                self.sock = socket.create_connection(("127.0.0.1", port), timeout=5)
+                break
+            except OSError:
+                if time.time() > deadline or self.proc.poll() is not None:
+                    self.close()
+                    raise Failure("firefox did not start with Marionette")
+                time.sleep(0.2)
+        self.sock.settimeout(LOAD_TIMEOUT)
+        self.buffer = b""
+        self.next_id = 0
+        self.receive()  # Marionette's greeting
+        self.command("WebDriver:NewSession", {"capabilities": {"alwaysMatch": {
+            "timeouts": {"script": LOAD_TIMEOUT * 1000, "pageLoad": LOAD_TIMEOUT * 1000}}}})
+        self.command("WebDriver:SetWindowRect", {"width": 1280, "height": 800})
+        self.console = []
+
+    def receive(self):
+        while b":" not in self.buffer:
+            self.buffer += self.recv_some()
+        length, rest = self.buffer.split(b":", 1)
+        length = int(length)
+        while len(rest) < length:
+            rest += self.recv_some()
+        self.buffer = rest[length:]
+        return json.loads(rest[:length])
+
+    def recv_some(self):
+        data = self.sock.recv(65536)
+        if not data:
+            raise Failure("firefox closed its Marionette connection")
+        return data
+
+    def command(self, name, params):
+        self.next_id += 1
+        message = json.dumps([0, self.next_id, name, params]).encode()
+        self.sock.sendall(str(len(message)).encode() + b":" + message)
+        while True:
+            reply = self.receive()
+            if reply[0] == 1 and reply[1] == self.next_id:
+                if reply[2]:
+                    raise Failure(f"{name}: {reply[2]}")
+                return reply[3]
+
+    def navigate(self, url):
+        self.command("WebDriver:Navigate", {"url": url})
+
+    def evaluate(self, expression, await_promise=False):
+        if await_promise:
+            script = ("const done = arguments[arguments.length - 1];"
+                      f"Promise.resolve({expression}).then(v => done({{ok: v}}),"
+                      " e => done({err: String(e)}));")
+            result = self.command("WebDriver:ExecuteAsyncScript",
+                                  {"script": script, "args": []})["value"]
+            if "err" in result:
+                raise Failure(f"{expression}: {result['err']}")
+            return result.get("ok")
+        return self.command("WebDriver:ExecuteScript",
+                            {"script": f"return ({expression});", "args": []})["value"]
+
+    def click(self, x, y):
+        self.command("WebDriver:PerformActions", {"actions": [{
+            "type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+            "actions": [{"type": "pointerMove", "x": int(x), "y": int(y), "origin": "viewport"},
+                        {"type": "pointerDown", "button": 0},
+                        {"type": "pointerUp", "button": 0}]}]})
+        self.command("WebDriver:ReleaseActions", {})
+
+    def screenshot(self):
+        return base64.b64decode(self.command("WebDriver:TakeScreenshot", {})["value"])
+
+    def close(self):
+        try:
+            self.command("Marionette:Quit", {"flags": ["eForceQuit"]})
+        except Exception:  # already gone
+            pass
+        if getattr(self, "proc", None) and self.proc.poll() is None:
+            try:
+                self.proc.wait(20)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def run_firefox(args, language, languages, query, names, tr, timings):
+    """The mouse path of the Chromium run in Firefox: the frame, Self Test from the menu,
+    Start, Next, a right and a wrong answer, the series to its end."""
+    prefix = f"firefox-{language}"
+    b = Firefox(languages)
+    try:
+        s = Session(b, args.out, prefix)
+        start = time.time()
+        b.navigate(f"http://127.0.0.1:{args.port}/index.html{query}")
+        deadline = time.time() + LOAD_TIMEOUT
+        while not b.evaluate("typeof vexoraShownWidgets === 'function' && "
+                             "JSON.parse(vexoraShownWidgets()).widgets.some("
+                             "w => w.name === 'frmWelcome')"):
+            if time.time() > deadline:
+                raise Failure(f"{prefix}: the frame did not show")
+            time.sleep(0.05)
+        timings[f"{prefix}-frame-ms"] = round((time.time() - start) * 1000)
+        s.screenshot("frame")
+        self_test(s, names, tr, timings)
+        print(f"browser test: {prefix}: passed")
+    finally:
+        b.close()
+
+
 # Set before the page's own scripts: notes when the frame first shows, by the page's
-# clock (milliseconds from the start of navigation).
+# clock (milliseconds from the start of navigation), and every breach of the page's
+# Content-Security-Policy.
 FRAME_WATCH = """
+window.vexoraViolations = [];
+document.addEventListener('securitypolicyviolation', (e) => window.vexoraViolations.push(
+  e.violatedDirective + ' ' + e.blockedURI + ' ' + (e.sample || '')));
 (function watch() {
   if (typeof vexoraShownWidgets === 'function') {
     const shown = JSON.parse(vexoraShownWidgets());
@@ -192,12 +345,7 @@ class Session:
         raise Failure(f"{self.prefix}: {name} is not shown")
 
     def click_at(self, w):
-        x, y = w["x"] + w["w"] / 2, w["y"] + w["h"] / 2
-        self.b.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
-        self.b.call("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y,
-                    button="left", clickCount=1)
-        self.b.call("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y,
-                    button="left", clickCount=1)
+        self.b.click(w["x"] + w["w"] / 2, w["y"] + w["h"] / 2)
 
     def click(self, name, kind=None):
         self.click_at(self.widget(name, kind))
@@ -212,10 +360,9 @@ class Session:
         self.wait(f"s => !s.widgets.some(w => w.name === {json.dumps(name)})", f"{name} to close")
 
     def screenshot(self, step):
-        data = self.b.call("Page.captureScreenshot", format="png")["data"]
         path = os.path.join(self.out, f"{self.prefix}-{step}.png")
         with open(path, "wb") as f:
-            f.write(base64.b64decode(data))
+            f.write(self.b.screenshot())
         return path
 
     def box(self, step, expected=None, starts=None):
@@ -434,13 +581,149 @@ def fits(s, width, height):
 
 
 def download_sizes(site):
-    """Bytes of each file as is and gzipped (level 6, a web server's usual setting)."""
+    """Bytes of each file of the page as is, and of its gzip and brotli copies (the build
+    makes them; a file without copies is sent as it is)."""
     sizes = {}
     for name in sorted(os.listdir(site)):
-        with open(os.path.join(site, name), "rb") as f:
-            data = f.read()
-        sizes[name] = {"bytes": len(data), "gzip": len(gzip.compress(data, 6))}
+        if name.endswith((".gz", ".br")):
+            continue
+        path = os.path.join(site, name)
+        raw = os.path.getsize(path)
+        sizes[name] = {"bytes": raw,
+                       "gzip": os.path.getsize(path + ".gz") if os.path.exists(path + ".gz") else raw,
+                       "brotli": os.path.getsize(path + ".br") if os.path.exists(path + ".br") else raw}
+    sizes["total"] = {k: sum(v[k] for v in sizes.values()) for k in ("bytes", "gzip", "brotli")}
     return sizes
+
+
+def private(s, origin):
+    """Nothing went anywhere but the page's own server, and nothing is kept but the
+    service worker's copy of the page."""
+    strangers = [u for u in s.b.requests if not u.startswith(origin + "/")
+                 and not u.startswith(("data:", "blob:"))]
+    if strangers:
+        raise Failure(f"{s.prefix}: the page asked for other addresses: {strangers[:5]}")
+    cookies = s.b.call("Network.getCookies", urls=[origin + "/"])["cookies"]
+    if cookies:
+        raise Failure(f"{s.prefix}: the page set cookies: {cookies}")
+    kept = s.b.evaluate("""(async () => ({
+        local: localStorage.length, session: sessionStorage.length,
+        databases: (await indexedDB.databases()).map(d => d.name),
+        caches: await caches.keys() }))()""", await_promise=True)
+    if kept["local"] or kept["session"] or kept["databases"] or \
+            any(not name.startswith("vexora-") for name in kept["caches"]):
+        raise Failure(f"{s.prefix}: the page keeps more than its own files: {kept}")
+    violations = s.b.evaluate("window.vexoraViolations")
+    if violations:
+        raise Failure(f"{s.prefix}: the Content-Security-Policy blocked: {violations}")
+    return kept
+
+
+def stage_marks(b):
+    """The page's own marks and the frame's first paint, in ms from navigation."""
+    marks = b.evaluate("Object.fromEntries(performance.getEntriesByType('mark')"
+                       ".filter(m => m.name.startsWith('vexora-'))"
+                       ".map(m => [m.name.slice(7), Math.round(m.startTime)]))")
+    marks["frame"] = round(b.evaluate("window.vexoraFrameShownAt"))
+    return marks
+
+
+def tap(s, w):
+    """A finger's tap in the middle of a widget."""
+    x, y = w["x"] + w["w"] / 2, w["y"] + w["h"] / 2
+    s.b.call("Input.dispatchTouchEvent", type="touchStart",
+             touchPoints=[{"x": x, "y": y, "radiusX": 4, "radiusY": 4, "force": 1, "id": 1}])
+    time.sleep(0.05)
+    s.b.call("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
+
+def touch(s, names, tr):
+    """Self Test by touch alone: the menu, Start, OK, Next, an answer, OK."""
+    s.b.call("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    tap(s, s.widget("xself", "QAction"))
+    s.window("Form3")
+    tap(s, s.widget("Command1"))
+    s.wait("s => s.modal === 'MsgBox'", "Start's box, tapped")
+    tap(s, [w for w in s.shown()["widgets"] if w["kind"] == "QPushButton"
+            and w["window"] == "MsgBox"][0])
+    s.wait("s => s.modal !== 'MsgBox'", "the box to close, tapped")
+    tap(s, s.widget("Command2"))
+    s.wait("s => s.widgets.some(w => w.name === 'Option5(0)' && w.text)", "the answers, tapped")
+    answer = s.widget("Option5(0)")
+    tap(s, answer)
+    s.wait("s => s.modal === 'MsgBox'", "the answer's box, tapped")
+    expected = tr("             Correct") if answer["text"] == names[0] else tr("Try Again")
+    if s.widget("MsgBox")["text"] != expected:
+        raise Failure(f"{s.prefix}: a tapped answer said {s.widget('MsgBox')['text']!r}")
+    s.screenshot("touch-answer")
+    tap(s, [w for w in s.shown()["widgets"] if w["kind"] == "QPushButton"
+            and w["window"] == "MsgBox"][0])
+    s.wait("s => s.modal !== 'MsgBox'", "the answer's box to close, tapped")
+    s.b.call("Emulation.setTouchEmulationEnabled", enabled=False)
+    s.menu("xform3")
+    s.gone("Form3")
+
+
+def wait_frame(b, prefix):
+    deadline = time.time() + LOAD_TIMEOUT
+    while not b.evaluate("window.vexoraFrameShownAt || 0"):
+        if time.time() > deadline:
+            raise Failure(f"{prefix}: the frame did not show; console: {b.console[-20:]}")
+        time.sleep(0.05)
+
+
+def offline(args, names, tr, timings):
+    """Opened once, then with the server stopped and the HTTP cache off, so that only the
+    service worker can answer: the frame shows and a Self Test answer is judged. Also
+    the second visit's timing from the browser's caches, and what Chromium says of the
+    page as an installable app."""
+    prefix = "offline"
+    server = Server(args.site)
+    origin = f"http://127.0.0.1:{server.port}"
+    b = Browser("en-US,en")
+    try:
+        b.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_WATCH)
+        s = Session(b, args.out, prefix)
+        b.call("Page.navigate", url=f"{origin}/index.html")
+        wait_frame(b, prefix)
+        timings["first-visit"] = stage_marks(b)
+        # The worker has the page once it controls it.
+        b.evaluate("new Promise(r => navigator.serviceWorker.ready.then(() => "
+                   "(function p() { navigator.serviceWorker.controller ? r() : "
+                   "setTimeout(p, 20); })()))", await_promise=True)
+        errors = b.call("Page.getInstallabilityErrors")["installabilityErrors"]
+        if errors:
+            raise Failure(f"{prefix}: Chromium says the page cannot be installed: {errors}")
+        manifest = b.call("Page.getAppManifest")
+        if manifest.get("errors"):
+            raise Failure(f"{prefix}: the web app manifest has errors: {manifest['errors']}")
+        # A second visit, from the browser's caches.
+        b.call("Page.navigate", url=f"{origin}/index.html")
+        wait_frame(b, prefix)
+        timings["second-visit"] = stage_marks(b)
+        server.stop()
+        server = None
+        b.call("Network.setCacheDisabled", cacheDisabled=True)
+        b.call("Page.navigate", url=f"{origin}/index.html")
+        wait_frame(b, prefix)
+        timings["offline-visit"] = stage_marks(b)
+        s.window("frmWelcome")
+        s.menu("xself")
+        s.window("Form3")
+        s.click("Command1")
+        s.box("start")
+        s.click("Command2")
+        s.wait("s => s.widgets.some(w => w.name === 'Option5(0)' && w.text)", "the answers")
+        right = [w for w in s.shown()["widgets"] if w["name"].startswith("Option5(")
+                 and w["text"] == names[0]]
+        s.click_at(right[0])
+        s.box("offline-right", expected=tr("             Correct"))
+        timings["kept"] = private(s, origin)
+        print(f"browser test: {prefix}: passed without the server, installable")
+    finally:
+        if server:
+            server.stop()
+        b.close()
 
 
 def translations(ts_file):
@@ -545,14 +828,17 @@ def run(args, language, languages, query, names, tr, timings, visit_all,
             return
         self_test(s, names, tr, timings)
         if visit_all:
+            touch(s, names, tr)
             keyboard(s, names, tr)
             fits(s, 1366, 768)
             fits(s, 1024, 768)
+            fits(s, 768, 1024)
             tour(s, tr)
             s.menu("mnuExit")
             b.evaluate("new Promise(r => (function p() { window.vexoraHasEnded ? r() : "
                        "setTimeout(p, 10); })())", await_promise=True)
             s.screenshot("exit")
+        private(s, f"http://127.0.0.1:{args.port}")
         print(f"browser test: {prefix}: passed (frame after "
               f"{timings[prefix + '-frame-ms']:.0f} ms)")
     finally:
@@ -564,6 +850,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--data", required=True, help="the source data folder")
     parser.add_argument("--out", required=True)
+    parser.add_argument("--no-firefox", action="store_true", help="Chromium only")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -587,7 +874,10 @@ def main():
     server = Server(args.site)
     args.port = server.port
     timings = {"sizes": download_sizes(args.site)}
+    args.site = os.path.abspath(args.site)
     try:
+        # Offline and installable, and the two visits' timings.
+        offline(args, names_of(args.data), lambda t: t, timings)
         # English from the browser's languages, every window visited.
         run(args, "en", "en-US,en", "", names_of(args.data), lambda t: t, timings, True)
         # Spanish from the browser's languages.
@@ -596,6 +886,11 @@ def main():
         # Spanish from the address, in a browser set to English.
         run(args, "es-lang", "en-US,en", "?lang=es", names_of(os.path.join(args.data, "es")),
             lambda t: spanish.get(t, t), timings, False)
+        # Firefox: the same path by mouse, in English and Spanish.
+        if not args.no_firefox:
+            run_firefox(args, "en", "en-US, en", "", names_of(args.data), lambda t: t, timings)
+            run_firefox(args, "es", "es-MX, es", "", names_of(os.path.join(args.data, "es")),
+                        lambda t: spanish.get(t, t), timings)
         # By screen reader, in each language.
         for code, table in (("en", {}), ("es", spanish), ("fr", french)):
             folder = args.data if code == "en" else os.path.join(args.data, code)

@@ -25,7 +25,7 @@ if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
 fi
 
 packages=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
-          fonts-liberation chromium python3 python3-websocket)
+          fonts-liberation chromium firefox-esr python3 python3-websocket)
 # shellcheck source=tools/packages.sh
 . "$top/tools/packages.sh"
 install_missing "wasm" "${packages[@]}"

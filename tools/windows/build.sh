@@ -29,11 +29,8 @@ qt=$(bash "$top/tools/qt/build.sh" windows | tee >(cat >&2) | tail -n 1)
 [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || { say "no Windows Qt in '$qt'" >&2; exit 1; }
 
 say "building into $build"
-cmake -S "$top" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64-posix.cmake" \
-  -DCMAKE_PREFIX_PATH="$qt" -DQT_HOST_PATH=/usr \
-  -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
-  -DCMAKE_BUILD_TYPE=Release -DVEXORA_WERROR=ON -DVEXORA_BENCH=OFF >/dev/null
+# The windows-mingw preset (CMakePresets.json), with this run's Qt and build folder.
+(cd "$top" && cmake --preset windows-mingw -B "$build" -DCMAKE_PREFIX_PATH="$qt") >/dev/null
 nice cmake --build "$build" -j2
 version=$(sed -n 's/^VEXORA_PACKAGE_VERSION:STRING=//p' "$build/CMakeCache.txt")
 package=$build/Vexora-$version-win64

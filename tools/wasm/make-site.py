@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Makes the browser page's folder from the built program (run by the build):
+
+    make-site.py --site DIR --version V --page-dir resources/wasm FILE...
+
+Copies the FILEs (the program, its data, Qt's loader, the icons) and the page's own
+files into DIR; writes index.html with its Content-Security-Policy, and the service
+worker (sw.js) with the list of every file and a cache name made of the version and a
+digest of the files, so that one build is cached whole; then writes a gzip and a brotli
+copy beside every file that compresses, for servers that send precompressed files.
+
+The policy allows no inline script and no eval. Qt's platform plugin adds one <style>
+element of its own; the policy allows that one by its digest, read from the program
+(the text is a string constant in vexora.wasm), and no other inline style.
+"""
+import argparse
+import base64
+import gzip
+import hashlib
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+PAGE_FILES = ["vexora-page.js", "vexora-page.css", "manifest.webmanifest"]
+# Already compressed: a compressed copy would only be larger.
+STORED = (".png",)
+
+
+def qt_style_digest(wasm):
+    """The CSP hash of the text of Qt's <style> element, as it is in the program."""
+    with open(wasm, "rb") as f:
+        data = f.read()
+    start = data.find(b"\n.qt-screen {")
+    if start < 0:
+        sys.exit("make-site: Qt's style text is not in the program; the policy would block it")
+    end = data.index(b"\0", start)
+    if data.find(b"\n.qt-screen {", start + 1) >= 0:
+        sys.exit("make-site: Qt's style text is in the program twice")
+    digest = hashlib.sha256(data[start:end]).digest()
+    return "'sha256-" + base64.b64encode(digest).decode() + "'"
+
+
+def policy(style):
+    return "; ".join([
+        "default-src 'none'",
+        "script-src 'self' 'wasm-unsafe-eval'",
+        f"style-src 'self' {style}",
+        "img-src 'self' data: blob:",
+        "font-src 'self'",
+        "connect-src 'self'",
+        "worker-src 'self'",
+        "manifest-src 'self'",
+        "base-uri 'none'",
+        "form-action 'none'",
+    ])
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--site", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--page-dir", required=True)
+    parser.add_argument("--brotli", default=shutil.which("brotli"))
+    parser.add_argument("files", nargs="+")
+    args = parser.parse_args()
+    if not args.brotli:
+        sys.exit("make-site: brotli not found (Debian: brotli)")
+
+    site = args.site
+    shutil.rmtree(site, ignore_errors=True)
+    os.makedirs(site)
+    for path in args.files + [os.path.join(args.page_dir, f) for f in PAGE_FILES]:
+        shutil.copy2(path, site)
+
+    csp = policy(qt_style_digest(os.path.join(site, "vexora.wasm")))
+    with open(os.path.join(args.page_dir, "index.html"), encoding="utf-8") as f:
+        page = f.read()
+    if "@VEXORA_CSP@" not in page or "@VEXORA_VERSION@" not in page:
+        sys.exit("make-site: index.html lacks @VEXORA_CSP@ or @VEXORA_VERSION@")
+    page = page.replace("@VEXORA_CSP@", csp).replace("@VEXORA_VERSION@", args.version)
+    with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
+        f.write(page)
+
+    files = sorted(os.listdir(site))
+    digest = hashlib.sha256()
+    for name in files:
+        with open(os.path.join(site, name), "rb") as f:
+            digest.update(name.encode() + b"\0" + hashlib.sha256(f.read()).digest())
+    cache = f"vexora-{args.version}-{digest.hexdigest()[:16]}"
+    with open(os.path.join(args.page_dir, "sw.js.in"), encoding="utf-8") as f:
+        worker = f.read()
+    worker = worker.replace("@VEXORA_CACHE@", cache).replace("@VEXORA_FILES@", json.dumps(files))
+    with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
+        f.write(worker)
+
+    for name in sorted(os.listdir(site)):
+        if name.endswith(STORED):
+            continue
+        path = os.path.join(site, name)
+        with open(path, "rb") as f:
+            data = f.read()
+        with open(path + ".gz", "wb") as f:
+            f.write(gzip.compress(data, 9, mtime=0))
+        subprocess.run([args.brotli, "--quality=11", "--force", "--output=" + path + ".br", path],
+                       check=True)
+    print(f"make-site: {site}: {len(files) + 1} files, cache {cache}")
+
+
+if __name__ == "__main__":
+    main()
