@@ -82,6 +82,10 @@ def main():
     page = page.replace("@VEXORA_CSP@", csp).replace("@VEXORA_VERSION@", args.version)
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
+    # The same policy for a server that sends it as a header (README, "Hosting").
+    with open(os.path.join(os.path.dirname(os.path.abspath(site)),
+                           "content-security-policy.txt"), "w", encoding="utf-8") as f:
+        f.write(csp + "\n")
 
     files = sorted(os.listdir(site))
     digest = hashlib.sha256()
