@@ -1,8 +1,8 @@
 // Vexora in English, Spanish and French: the choice of language, each language's data
 // folder, the three exercises end to end in each language with its own country names,
 // the design's English for every language we do not speak, a damaged data set's
-// problems told in the language in use, each language's punctuation, and the Help and
-// About windows' texts inside their fixed boxes.
+// problems told in the language in use, each language's punctuation in its translations
+// and flag descriptions, and the Help and About windows' texts inside their fixed boxes.
 #include "app/MDIForm1.h"
 #include "data/Languages.h"
 #include "framedriver.h"
@@ -585,7 +585,7 @@ void tst_l10n::damagedDataSet() {
 
 void tst_l10n::punctuation_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("wrong"); // what no translation may contain
+    QTest::addColumn<QString>("wrong"); // what no translation or flag description may contain
 
     const auto row = [](const char *name, const char *language, const char *wrong) {
         QTest::newRow(name) << QString::fromUtf8(language) << QString::fromUtf8(wrong);
@@ -596,6 +596,8 @@ void tst_l10n::punctuation_data() {
     row("fr: a colon without a no-break space", "fr", R"([^\x{00A0}]:)");
     row("fr: opening guillemet without a no-break space", "fr", R"(«(?!\x{00A0}))");
     row("fr: closing guillemet without a no-break space", "fr", R"((?<!\x{00A0})»)");
+    // One apostrophe, the typographic one.
+    row("fr: a straight apostrophe", "fr", "'");
     // Spanish puts no space before any mark, nor inside « ».
     row("es: a space before a mark", "es", R"(\s[!?;:»])");
     row("es: a space after the opening guillemet", "es", R"(«\s)");
@@ -610,18 +612,26 @@ void tst_l10n::punctuation() {
     QFile file(QStringLiteral(VEXORA_TRANSLATIONS_DIR "/vexora_%1.ts").arg(language));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     QXmlStreamReader ts(&file);
-    int translations = 0;
-    QStringList found;
-    while (!ts.atEnd()) {
-        if (ts.readNext() == QXmlStreamReader::StartElement && ts.name() == u"translation") {
-            const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
-            ++translations;
-            if (pattern.match(text).hasMatch())
-                found.append(text);
-        }
-    }
+    QStringList texts;
+    while (!ts.atEnd())
+        if (ts.readNext() == QXmlStreamReader::StartElement && ts.name() == u"translation")
+            texts.append(ts.readElementText(QXmlStreamReader::IncludeChildElements));
     QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
-    QVERIFY(translations > 0);
+    QVERIFY(!texts.isEmpty());
+
+    // The language's flag descriptions, notes and all, follow the same rules.
+    QFile descriptions(
+        QStringLiteral(VEXORA_SOURCE_DATA_DIR "/%1/flagdescriptions.txt").arg(language));
+    QVERIFY2(descriptions.open(QIODevice::ReadOnly), qPrintable(descriptions.fileName()));
+    const QStringList lines =
+        QString::fromUtf8(descriptions.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 10);
+    texts += lines;
+
+    QStringList found;
+    for (const QString &text : texts)
+        if (pattern.match(text).hasMatch())
+            found.append(text);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
