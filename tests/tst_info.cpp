@@ -653,10 +653,7 @@ void tst_info::helpLinkAndExit() {
     QCOMPARE(frame->menuBar()->actions(), QList<QAction *>{exit});
     exit->trigger();
     QVERIFY(!frame->windows().find(ui::window::frmHelp1));
-    QCOMPARE(menuCaptions(*frame),
-             (QStringList{QStringLiteral("Help"), QStringLiteral("Learn 1"),
-                          QStringLiteral("Learn 2"), QStringLiteral("Self Test"),
-                          QStringLiteral("About"), QStringLiteral("Exit")}));
+    QCOMPARE(menuCaptions(*frame), testsupport::text::kFrameMenu);
     QVERIFY(frame->isVisible()); // the frame's Exit did not run
 }
 

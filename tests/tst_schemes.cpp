@@ -120,7 +120,8 @@ QList<Caption> visibleCaptions(QWidget *root) {
     return captions;
 }
 
-QList<Caption> menuCaptions(QMenuBar *bar) {
+// The menu bar's captions, each where it is drawn.
+QList<Caption> menuCaptionAreas(QMenuBar *bar) {
     QList<Caption> captions;
     for (QAction *action : bar->actions())
         captions.append({action->text(), bar, bar->actionGeometry(action)});
@@ -399,7 +400,7 @@ public:
     // Every caption that stands out too little: the window's, the menu bar's and those
     // of the message boxes seen.
     QStringList faintCaptions() {
-        return faint(visibleCaptions(window()) + menuCaptions(frame.menuBar())) + faintInBoxes;
+        return faint(visibleCaptions(window()) + menuCaptionAreas(frame.menuBar())) + faintInBoxes;
     }
 
     // The window as drawn, with its buttons blotted out.
@@ -422,7 +423,7 @@ public:
     // message boxes seen.
     QStringList wcagShortfalls() {
         QWidget *w = window();
-        return lowContrastText(visibleCaptions(w) + menuCaptions(frame.menuBar())) +
+        return lowContrastText(visibleCaptions(w) + menuCaptionAreas(frame.menuBar())) +
                faintControls(w) + unseenFocus(w) + smallTargets(clickTargets(w)) +
                smallTargets(menuTargets(frame.menuBar())) + wcagInBoxes;
     }
