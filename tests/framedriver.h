@@ -46,8 +46,8 @@ class FrameDriver {
 public:
     explicit FrameDriver(MDIForm1 &frame, Answer answer = Answer::ClickOk);
 
-    // Chooses an item of the frame's menu by its object name, as its access key does
-    // even while a window with a menu of its own is in front.
+    // Chooses an item of the frame's menu by its object name, whether or not the menu bar
+    // shows it now: a window with a menu of its own puts that in the bar instead.
     QStringList open(const QString &menuItem);
     // Chooses an item of the menu bar as it stands, such as a window's own "Exit".
     QStringList chooseFromMenuBar(const QString &name);
