@@ -8,7 +8,8 @@
     QT_TRANSLATE_NOOP("org.tolvane.Vexora.desktop", "Flag Tutor"),
     QT_TRANSLATE_NOOP("org.tolvane.Vexora.desktop",
                       "Learn the national flags of the countries of North America"),
-    // Search words for launchers, each ended by a semicolon.
+    //: Search words for launchers, each ended by a semicolon. A language may add the
+    //: names it gives the region, such as Central America.
     QT_TRANSLATE_NOOP("org.tolvane.Vexora.desktop",
                       "flags;countries;geography;quiz;North America;"),
 };

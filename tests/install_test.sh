@@ -4,7 +4,8 @@
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+log=$(mktemp)
+trap 'rm -rf "$prefix" "$log"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 link=$prefix/bin/vexora
@@ -20,7 +21,6 @@ entry=$prefix/share/applications/org.tolvane.Vexora.desktop
 grep -q '^Comment\[es\]=' "$entry" || { echo "the desktop entry is not translated"; exit 1; }
 
 cd /
-log=$(mktemp)
 QT_QPA_PLATFORM=offscreen "$link" >"$log" 2>&1 &
 pid=$!
 sleep 3

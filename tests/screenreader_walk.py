@@ -14,6 +14,7 @@ right one, found from the description as a listener would), hears "Try Again" an
 cannot be reached or read fails the walk, which is bounded in time throughout.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -223,13 +224,16 @@ def locale_of(app):
 
 
 def read_descriptions(folder):
+    """The descriptions as the program reads them: runs of blanks made one, no-break
+    spaces kept."""
     descriptions = {}
     with open(os.path.join(folder, "flagdescriptions.txt"), encoding="utf-8-sig") as f:
         for line in f:
             line = line.strip()
             if line and not line.startswith("#") and "=" in line:
                 name, text = line.split("=", 1)
-                descriptions.setdefault(name.strip(), " ".join(text.split()))
+                words = re.split(r"[^\S\u00a0\u202f]+", text.strip())
+                descriptions.setdefault(name.strip(), " ".join(w for w in words if w))
     return descriptions
 
 

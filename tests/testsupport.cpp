@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -17,27 +18,35 @@
 #include <QTest>
 #include <QTimer>
 
+#include <random>
+
 namespace testsupport {
 
 QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action,
-                                   const std::function<void()> &probe) {
+                                   const std::function<void(QMessageBox *)> &read, Answer answer) {
     QList<SeenBox> seen;
+    // A modal box runs its own event loop inside `action`; a timer reaches it there.
     QTimer poll;
     poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&seen, &probe] {
+    QObject::connect(&poll, &QTimer::timeout, [&seen, &read, answer] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        if (probe)
-            probe();
-        SeenBox entry{box->windowTitle(), box->text(), int(box->icon()), {}};
+        if (read)
+            read(box);
+        SeenBox entry{
+            box->objectName() == u"MsgBox", box->windowTitle(), box->text(), int(box->icon()), {}};
         for (QAbstractButton *button : box->buttons())
             entry.buttons.append(button->text());
         seen.append(entry);
-        if (QAbstractButton *ok = box->button(QMessageBox::Ok))
+        if (answer == Answer::PressEnter) {
+            // OK is the box's default button: Enter wherever the box's focus is.
+            QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        } else if (QAbstractButton *ok = box->button(QMessageBox::Ok)) {
             ok->click();
-        else
+        } else {
             box->reject();
+        }
     });
     poll.start();
     action();
@@ -46,9 +55,9 @@ QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action,
 }
 
 QStringList answerMessageBoxes(const std::function<void()> &action,
-                               const std::function<void()> &probe) {
+                               const std::function<void(QMessageBox *)> &read) {
     QStringList texts;
-    for (const SeenBox &box : inspectMessageBoxes(action, probe))
+    for (const SeenBox &box : inspectMessageBoxes(action, read))
         texts.append(box.text);
     return texts;
 }
@@ -102,9 +111,27 @@ void writeFixture(const QString &folder, FlagSet set, int baseWidth, int height)
         writeFlag(folder, set, i, baseWidth, height);
 }
 
-RecordingRandom::RecordingRandom(QString *log)
+namespace {
+
+class ReplayableRandom : public RandomSource {
+public:
+    float draw() override { return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f); }
+    void reseedFromClock() override { engine_.seed(++seeds_); }
+
+private:
+    std::mt19937 engine_;
+    std::mt19937::result_type seeds_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<RandomSource> makeReplayableRandom() {
+    return std::make_unique<ReplayableRandom>();
+}
+
+RecordingRandom::RecordingRandom(QString *log, std::unique_ptr<RandomSource> real)
     : log_(log)
-    , real_(makeClockRandomSource()) {}
+    , real_(real ? std::move(real) : makeClockRandomSource()) {}
 
 float RecordingRandom::draw() {
     log_->append(QLatin1Char('d'));
@@ -147,6 +174,35 @@ QStringList clippedCaptions(QWidget *window) {
             clipped.append(button->objectName());
     }
     return clipped;
+}
+
+QStringList windowState(QWidget *window) {
+    QStringList lines;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->objectName().isEmpty() || w->objectName().startsWith(u"qt_"))
+            continue;
+        QString line = QStringLiteral("%1: %2").arg(
+            w->objectName(), w->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"));
+        if (auto *button = qobject_cast<QAbstractButton *>(w))
+            line += QStringLiteral(", \"%1\"%2")
+                        .arg(button->text(),
+                             button->isChecked() ? QStringLiteral(", selected") : QString());
+        if (auto *label = qobject_cast<QLabel *>(w)) {
+            line += QStringLiteral(", \"%1\"").arg(label->text());
+            if (!label->pixmap().isNull())
+                line += QStringLiteral(", picture %1 x %2")
+                            .arg(label->pixmap().width())
+                            .arg(label->pixmap().height());
+        }
+        if (auto *frame = qobject_cast<QGroupBox *>(w))
+            line += QStringLiteral(", \"%1\"").arg(frame->title());
+        line += QStringLiteral(", tag \"%1\", said \"%2\" \"%3\", tip \"%4\"")
+                    .arg(w->property("tag").toString(), w->accessibleName(),
+                         w->accessibleDescription(), w->toolTip());
+        lines.append(line);
+    }
+    lines.sort();
+    return lines;
 }
 
 } // namespace testsupport

@@ -11,25 +11,34 @@
 #include <functional>
 #include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace testsupport {
 
-// Closes every message box that appears while `action` runs, pressing its OK button,
-// and gives the texts in the order they appeared. `probe`, when given, runs while each
-// box is up, to look at the windows behind it.
-QStringList answerMessageBoxes(const std::function<void()> &action,
-                               const std::function<void()> &probe = {});
+// How a test answers a message box: OK clicked, or Enter pressed where the box's focus
+// is, as a keyboard user would.
+enum class Answer { ClickOk, PressEnter };
 
-// Like answerMessageBoxes, but also records the title, icon and buttons of each box.
+// One message box as it was while it was up.
 struct SeenBox {
+    bool program = false; // shown by the program's one message-box function ("MsgBox")
     QString title;
     QString text;
     int icon = -1;
     QStringList buttons;
 };
+
+// Runs `action`, answering every modal message box as it comes, and gives the boxes in
+// the order they appeared. `read`, when given, runs while each box is up, with the box,
+// to read it or the windows behind it.
 QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action,
-                                   const std::function<void()> &probe = {});
+                                   const std::function<void(QMessageBox *)> &read = {},
+                                   Answer answer = Answer::ClickOk);
+
+// The same, giving only the boxes' texts.
+QStringList answerMessageBoxes(const std::function<void()> &action,
+                               const std::function<void(QMessageBox *)> &read = {});
 
 // True when no top-level window is left on screen: a test's windows are all gone.
 bool noWindowShown();
@@ -57,10 +66,20 @@ enum class FlagSet { Large, Small };
 void writeFlag(const QString &folder, FlagSet set, int entry, int baseWidth, int height);
 void writeFixture(const QString &folder, FlagSet set, int baseWidth, int height);
 
-// The real generator, with every use written down: 'R' a reseed, 'd' a draw.
+// What a window shows, one line a named control: whether it is shown, its caption or
+// picture, whether it is selected, its tag and what it tells a screen reader. Two equal
+// lists are windows the user cannot tell apart.
+QStringList windowState(QWidget *window);
+
+// A generator that draws the same in every test run: each reseed moves it on to the
+// next of a fixed series of seeds, so two runs of the same clicks shuffle alike.
+std::unique_ptr<RandomSource> makeReplayableRandom();
+
+// A generator, the real one unless another is given, with every use written down:
+// 'R' a reseed, 'd' a draw.
 class RecordingRandom : public RandomSource {
 public:
-    explicit RecordingRandom(QString *log);
+    explicit RecordingRandom(QString *log, std::unique_ptr<RandomSource> real = nullptr);
     float draw() override;
     void reseedFromClock() override;
 

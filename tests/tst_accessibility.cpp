@@ -4,7 +4,9 @@
 // message box is a dialog whose title and whole message can be read.
 #include "app/MDIForm1.h"
 #include "data/FlagDescriptions.h"
+#include "framedriver.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
@@ -22,7 +24,6 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -110,28 +111,15 @@ void collectTexts(QAccessibleInterface *iface, QStringList &texts) {
             collectTexts(child, texts);
 }
 
-// Runs `action`, reading each message box through QAccessible before pressing its OK.
-QList<AnnouncedBox> readMessageBoxes(const std::function<void()> &action) {
-    QList<AnnouncedBox> boxes;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&boxes] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        AnnouncedBox seen;
-        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box)) {
-            seen.role = iface->role();
-            seen.name = iface->text(QAccessible::Name);
-            collectTexts(iface, seen.texts);
-        }
-        boxes.append(seen);
-        box->button(QMessageBox::Ok)->click();
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return boxes;
+// A message box through QAccessible, read while it is up.
+AnnouncedBox announced(QMessageBox *box) {
+    AnnouncedBox seen;
+    if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box)) {
+        seen.role = iface->role();
+        seen.name = iface->text(QAccessible::Name);
+        collectTexts(iface, seen.texts);
+    }
+    return seen;
 }
 
 } // namespace
@@ -158,6 +146,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> data_;
     std::unique_ptr<MDIForm1> frame_;
+    std::unique_ptr<testsupport::FrameDriver> driver_;
     QStringList countries_;
 };
 
@@ -165,6 +154,7 @@ void tst_accessibility::init() {
     testsupport::hideSystemInformationTools();
     data_ = testsupport::copyOfData();
     frame_ = std::make_unique<MDIForm1>(std::make_unique<Module1>(data_->path()));
+    driver_ = std::make_unique<testsupport::FrameDriver>(*frame_);
     frame_->resize(1280, 960);
     frame_->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame_.get()));
@@ -175,6 +165,7 @@ void tst_accessibility::init() {
 }
 
 void tst_accessibility::cleanup() {
+    driver_.reset();
     frame_.reset();
     data_.reset();
 }
@@ -191,37 +182,27 @@ ui::ChildWindow *tst_accessibility::activeWindow() const {
 }
 
 void tst_accessibility::run(const QString &menuItem, const QStringList &steps) {
-    if (!menuItem.isEmpty()) {
-        QAction *item = frame_->findChild<QAction *>(menuItem);
-        QVERIFY2(item, qPrintable(menuItem));
-        testsupport::answerMessageBoxes([item] { item->trigger(); });
-    }
+    if (!menuItem.isEmpty())
+        driver_->open(menuItem);
     for (const QString &step : steps) {
         ui::ChildWindow *window = activeWindow();
         QVERIFY(window);
         if (step == QStringLiteral("match")) {
-            const QString country = window->findChild<QLabel *>(QStringLiteral("Image1(0)"))
-                                        ->property("tag")
-                                        .toString();
-            QRadioButton *name = nullptr;
+            const QString country =
+                ui::tag(driver_->control<QLabel>(window->objectName(), u"Image1(0)"_s));
+            QString name;
             for (int k = 0; k < 4; ++k) {
-                auto *option =
-                    window->findChild<QRadioButton *>(QStringLiteral("Option2(%1)").arg(k));
-                if (option->text() == country)
+                const QString option = ui::arrayName(u"Option2"_s, k);
+                if (driver_->control<QRadioButton>(window->objectName(), option)->text() == country)
                     name = option;
             }
-            QVERIFY2(name, qPrintable(country));
-            auto *flag = window->findChild<QRadioButton *>(QStringLiteral("Option1(0)"));
-            const QStringList boxes = testsupport::answerMessageBoxes([&] {
-                flag->click();
-                name->click();
-            });
-            QCOMPARE(boxes, QStringList{u"Corect"_s});
+            QVERIFY2(!name.isEmpty(), qPrintable(country));
+            QCOMPARE(driver_->click(window->objectName(), u"Option1(0)"_s), QStringList());
+            QCOMPARE(driver_->click(window->objectName(), name),
+                     QStringList{testsupport::text::kCorect});
             continue;
         }
-        auto *control = window->findChild<QAbstractButton *>(step);
-        QVERIFY2(control, qPrintable(step));
-        testsupport::answerMessageBoxes([control] { control->click(); });
+        driver_->click(window->objectName(), step);
     }
 }
 
@@ -409,21 +390,15 @@ void tst_accessibility::messageBoxesAreAnnounced_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
 
+    using namespace testsupport::text;
     QTest::newRow("learn 1 start") << "mnuField1"
-                                   << "Command1"
-                                   << "Click on NEXT to Continue";
+                                   << "Command1" << kClickNext;
     QTest::newRow("learn 2 start") << "mnufield2"
-                                   << "Command4"
-                                   << "Click on NEXT to Continue";
-    QTest::newRow("self test start")
-        << "xself"
-        << "Command1"
-        << "Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n      "
-           "Click on NEXT to Continue";
-    QTest::newRow("about, no system information")
-        << "mnuAbout"
-        << "cmdSysInfo"
-        << "System Information Is Unavailable At This Time";
+                                   << "Command4" << kClickNext;
+    QTest::newRow("self test start") << "xself"
+                                     << "Command1" << kSelfTestPrompt;
+    QTest::newRow("about, no system information") << "mnuAbout"
+                                                  << "cmdSysInfo" << kUnavailable;
 }
 
 void tst_accessibility::messageBoxesAreAnnounced() {
@@ -438,9 +413,9 @@ void tst_accessibility::messageBoxesAreAnnounced() {
     run(menuItem, {});
     ui::ChildWindow *window = activeWindow();
     QVERIFY(window);
-    auto *control = window->findChild<QAbstractButton *>(button);
-    QVERIFY(control);
-    const QList<AnnouncedBox> boxes = readMessageBoxes([control] { control->click(); });
+    QList<AnnouncedBox> boxes;
+    driver_->click(window->objectName(), button,
+                   [&boxes](QMessageBox *box) { boxes.append(announced(box)); });
     QCOMPARE(boxes.size(), 1);
     const AnnouncedBox &box = boxes[0];
     QVERIFY2(box.role == QAccessible::Dialog || box.role == QAccessible::AlertMessage,

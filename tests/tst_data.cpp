@@ -339,6 +339,14 @@ void tst_data::flagDescriptions_data() {
         << QStringList{u"Panama=Four quarters."_s};
     QTest::newRow("tabs and controls become blanks")
         << QByteArray("Canada =\tA red\x01\tleaf.\n") << QStringList{u"Canada=A red leaf."_s};
+    // French holds a colon to its word with a no-break space; a blank would let the line
+    // break before the colon.
+    QTest::newRow("a no-break space stays, the blanks around it become one")
+        << QByteArray("Panama = Quatre quartiers\xC2\xA0: deux  \xC2\xA0 blancs\n")
+        << QStringList{u"Panama=Quatre quartiers\u00A0: deux \u00A0 blancs"_s};
+    QTest::newRow("no-break spaces alone describe nothing")
+        << QByteArray("Canada = \xC2\xA0\xC2\xA0\nPanama = Four quarters.\n")
+        << QStringList{u"Panama=Four quarters."_s};
     QTest::newRow("empty") << QByteArray() << QStringList{};
     QTest::newRow("binary") << QByteArray("\x00\xFF\xFE=\x80\n", 6) << QStringList{};
 
@@ -381,18 +389,45 @@ void tst_data::flagDescriptionsFile() {
 void tst_data::shippedDescriptions_data() {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("entry");
-    for (const char *language : {"", "es", "fr"})
+    // Words besides the countries' names that give a flag away, in the data set's
+    // language: the people, the capital, the proper name of an emblem. Each is refused
+    // with any ending ("canadiense", "mexicaines").
+    QTest::addColumn<QStringList>("giveaways");
+    const std::map<QString, QStringList> giveaways{
+        {u"en"_s,
+         {u"Belizean"_s,    u"Belmopan"_s,   u"Canadian"_s,   u"Ottawa"_s,      u"maple"_s,
+          u"Costa Rican"_s, u"San José"_s,   u"Salvadoran"_s, u"Salvadorean"_s, u"San Salvador"_s,
+          u"Guatemalan"_s,  u"quetzal"_s,    u"Honduran"_s,   u"Tegucigalpa"_s, u"Mexican"_s,
+          u"Aztec"_s,       u"Nicaraguan"_s, u"Managua"_s,    u"Panamanian"_s,  u"American"_s,
+          u"Washington"_s}},
+        {u"es"_s, {u"beliceñ"_s,      u"Belmopán"_s,      u"canadiense"_s,     u"Ottawa"_s,
+                   u"arce"_s,         u"costarricense"_s, u"San José"_s,       u"salvadoreñ"_s,
+                   u"San Salvador"_s, u"guatemaltec"_s,   u"quetzal"_s,        u"hondureñ"_s,
+                   u"Tegucigalpa"_s,  u"mexican"_s,       u"azteca"_s,         u"nicaragüense"_s,
+                   u"Managua"_s,      u"panameñ"_s,       u"estadounidense"_s, u"norteamerican"_s,
+                   u"Washington"_s}},
+        {u"fr"_s, {u"bélizien"_s,     u"Belmopan"_s,     u"canadien"_s,      u"Ottawa"_s,
+                   u"érable"_s,       u"costaricien"_s,  u"costaricain"_s,   u"San José"_s,
+                   u"salvadorien"_s,  u"San Salvador"_s, u"guatémaltèque"_s, u"quetzal"_s,
+                   u"hondurien"_s,    u"Tegucigalpa"_s,  u"mexicain"_s,      u"aztèque"_s,
+                   u"nicaraguayen"_s, u"Managua"_s,      u"panaméen"_s,      u"américain"_s,
+                   u"étatsunien"_s,   u"états-unien"_s,  u"Washington"_s}},
+    };
+    for (const auto &[language, words] : giveaways)
         for (int entry = 0; entry < 10; ++entry)
-            QTest::addRow("%s %d", *language ? language : "en", entry)
-                << QStringLiteral(VEXORA_SOURCE_DATA_DIR "/") + QLatin1StringView(language)
-                << entry;
+            QTest::addRow("%s %d", qPrintable(language), entry)
+                << QStringLiteral(VEXORA_SOURCE_DATA_DIR "/") +
+                       (language == u"en" ? QString() : language)
+                << entry << words;
 }
 
 // Every flag of every shipped data set is described, and no description gives the answer
-// away: none names a country in any of our languages, and no two are the same.
+// away: none names a country in any of our languages, nor its people, its capital or its
+// emblem in its own language, and no two are the same.
 void tst_data::shippedDescriptions() {
     QFETCH(QString, folder);
     QFETCH(int, entry);
+    QFETCH(QStringList, giveaways);
     QStringList everyName;
     for (const char *language : {"", "es", "fr"}) {
         const auto list = ReadCountryListFile(QStringLiteral(VEXORA_SOURCE_DATA_DIR "/") +
@@ -407,14 +442,18 @@ void tst_data::shippedDescriptions() {
     const QString description = descriptions.value(name);
 
     QVERIFY2(description.size() > 40, qPrintable(name + QStringLiteral(": ") + description));
-    for (const QString &country : everyName) {
-        const QRegularExpression word(
-            QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(country)),
-            QRegularExpression::CaseInsensitiveOption |
-                QRegularExpression::UseUnicodePropertiesOption);
-        QVERIFY2(!word.match(description).hasMatch(),
+    const auto says = [&description](const QString &pattern) {
+        return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption |
+                                               QRegularExpression::UseUnicodePropertiesOption)
+            .match(description)
+            .hasMatch();
+    };
+    for (const QString &country : everyName)
+        QVERIFY2(!says(u"\\b%1\\b"_s.arg(QRegularExpression::escape(country))),
                  qPrintable(name + QStringLiteral(" names ") + country));
-    }
+    for (const QString &giveaway : giveaways)
+        QVERIFY2(!says(u"\\b%1\\w*"_s.arg(QRegularExpression::escape(giveaway))),
+                 qPrintable(name + QStringLiteral(" says ") + giveaway));
     for (const QString &other : list)
         if (other != name)
             QVERIFY2(descriptions.value(other) != description, qPrintable(name + u'/' + other));

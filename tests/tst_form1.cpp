@@ -1,23 +1,18 @@
 // Learn 2, driven through the real window from the frame's menu: the pages in both
 // orders, the short last page and the end, pairing flags with names, Start, counters
-// left behind by the other exercises, reopening, and files that cannot be used.
+// left behind by the other exercises, reopening. Files that cannot be used are
+// tst_damaged's.
 #include "app/MDIForm1.h"
-#include "data/FlagPaths.h"
 #include "exercisewindow.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
-#include "ui/MsgBox.h"
-#include "ui/PictureFile.h"
 #include "ui/WindowNames.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -25,21 +20,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
 using testsupport::isPermutation;
 using testsupport::kNames;
-using testsupport::RecordingRandom;
 
-const QString kCorect = QStringLiteral("Corect");
-const QString kStartPrompt = QStringLiteral("Click on NEXT to Continue");
-const QString kEnd = QStringLiteral("Press Start to Continue");
+using testsupport::text::kCorect;
+const QString &kStartPrompt = testsupport::text::kClickNext;
+const QString &kEnd = testsupport::text::kEndAlphabetic;
 
 // A permutation a test can put in TenOrder when it needs to know the random order.
 constexpr std::array<std::int16_t, 14> kKnownOrder{3, 7, 0, 9, 5, 1, 8, 2, 6, 4, 0, 0, 0, 0};
@@ -160,8 +150,6 @@ private slots:
     void startMidPage();
     void nextAfterTheEnd();
     void closeAndReopen();
-    void unreadablePicture_data();
-    void unreadablePicture();
     void generatorUse_data();
     void generatorUse();
     void cleanup();
@@ -398,14 +386,11 @@ void tst_form1::matchingPair() {
     bool labelUpWhileMessage = true;
     QAbstractButton *second =
         nameFirst ? static_cast<QAbstractButton *>(t.flagOption(slot)) : t.nameOption(name);
-    const QStringList texts = testsupport::answerMessageBoxes(
-        [&] { QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(6, second->height() / 2)); },
-        [&] {
-            pairUpWhileMessage = t.flagOption(slot)->isVisible() &&
-                                 t.flagOption(slot)->isChecked() &&
-                                 t.nameOption(name)->isVisible() && t.nameOption(name)->isChecked();
-            labelUpWhileMessage = t.label(slot)->isVisible();
-        });
+    const QStringList texts = t.driver.click(second, [&](QMessageBox *) {
+        pairUpWhileMessage = t.flagOption(slot)->isVisible() && t.flagOption(slot)->isChecked() &&
+                             t.nameOption(name)->isVisible() && t.nameOption(name)->isChecked();
+        labelUpWhileMessage = t.label(slot)->isVisible();
+    });
     QCOMPARE(texts, QStringList{kCorect});
     QVERIFY(pairUpWhileMessage);
     QVERIFY(!labelUpWhileMessage);
@@ -521,13 +506,10 @@ void tst_form1::startMidPage() {
     // The page is already cleared while the prompt is up.
     bool pageGoneMeanwhile = false;
     QPushButton *startButton = t.control<QPushButton>(QStringLiteral("Command4"));
-    const QStringList texts =
-        testsupport::answerMessageBoxes([&] { QTest::mouseClick(startButton, Qt::LeftButton); },
-                                        [&] {
-                                            pageGoneMeanwhile = !t.frame1()->isVisible() &&
-                                                                !t.image(0)->isVisible() &&
-                                                                !t.flagOption(0)->isVisible();
-                                        });
+    const QStringList texts = t.driver.click(startButton, [&](QMessageBox *) {
+        pageGoneMeanwhile =
+            !t.frame1()->isVisible() && !t.image(0)->isVisible() && !t.flagOption(0)->isVisible();
+    });
     QCOMPARE(texts, QStringList{kStartPrompt});
     QVERIFY(pageGoneMeanwhile);
 
@@ -622,64 +604,6 @@ void tst_form1::closeAndReopen() {
     t.chooseRandom();
     QCOMPARE(t.next(), QStringList());
     verifyPage(t, {ten[4], ten[5], ten[6], ten[7]});
-}
-
-void tst_form1::unreadablePicture_data() {
-    QTest::addColumn<QByteArray>("content"); // empty: the file is missing
-    QTest::addColumn<bool>("random");
-    QTest::addColumn<int>("slot"); // the slot of the next page whose picture is bad
-    QTest::newRow("first slot missing") << QByteArray() << false << 0;
-    QTest::newRow("last slot not a picture") << QByteArray("Mexico\n") << false << 3;
-    QTest::newRow("cut short") << QByteArray("BM\x36\x10\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"
-                                             "\x40\0\0\0\x40\0\0\0\x01\0\x18\0\0\0\0\0",
-                                             34)
-                               << false << 2;
-    QTest::newRow("random order, second slot missing") << QByteArray() << true << 1;
-}
-
-void tst_form1::unreadablePicture() {
-    QFETCH(QByteArray, content);
-    QFETCH(bool, random);
-    QFETCH(int, slot);
-    Learn2 t;
-    t.open();
-    t.start();
-    if (random)
-        t.chooseRandom();
-    t.next();
-    // A page part way through: one pair matched, a wrong pair selected.
-    t.pickName(t.nameOf(0));
-    t.pickFlag(0);
-    t.pickFlag(1);
-    t.pickName(t.nameOf(2));
-
-    const auto &ten = t.module().TenOrder;
-    const int entry = random ? ten[4 + slot] : 4 + slot;
-    const QString path = SmallFlagPath(t.data.path(), kNames[entry]);
-    const QByteArray good = [&] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    QFile::remove(path);
-    if (!content.isEmpty())
-        testsupport::writeFile(path, content);
-
-    const QStringList before = t.state();
-    t.generatorLog.clear();
-    const QStringList messages = t.next();
-    QCOMPARE(messages, QStringList{ui::fileProblemText(path, ui::readPicture(path).problem)});
-    QCOMPARE(t.state(), before);
-    QCOMPARE(t.generatorLog, QString());
-
-    // Once the picture is back the run goes on at the same place.
-    testsupport::writeFile(path, good);
-    QCOMPARE(t.next(), QStringList());
-    QList<int> entries{4, 5, 6, 7};
-    if (random)
-        for (int &e : entries)
-            e = ten[e];
-    verifyPage(t, entries);
-    QCOMPARE(random ? t.module().RandomIndex : t.module().AlphaIndex, 8);
 }
 
 void tst_form1::generatorUse_data() {

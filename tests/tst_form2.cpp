@@ -1,10 +1,10 @@
 // Learn 1, driven through the real window from the frame's menu: the series in both
 // orders and their ends, the name shown and hidden, Start, counters moved by another
-// exercise, reopening, and files that cannot be used.
+// exercise, reopening. Files that cannot be used are tst_damaged's.
 #include "app/MDIForm1.h"
-#include "data/FlagPaths.h"
 #include "exercisewindow.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
@@ -13,11 +13,7 @@
 #include "ui/WindowNames.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QGroupBox>
-#include <QImage>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -25,21 +21,16 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
 using testsupport::isPermutation;
 using testsupport::kNames;
-using testsupport::RecordingRandom;
 
-const QString kPrompt = QStringLiteral("Click on NEXT to Continue");
-const QString kEndAlphabetic = QStringLiteral("Press Start to Continue");
-const QString kEndRandom = QStringLiteral("Press Start To Continue");
+const QString &kPrompt = testsupport::text::kClickNext;
+using testsupport::text::kEndAlphabetic;
+using testsupport::text::kEndRandom;
 
 // Flag pictures tell their entry by their width, so a test can see which one is shown.
 constexpr int kBaseWidth = 100;
@@ -111,8 +102,6 @@ private slots:
     void countersMovedByAnotherExercise_data();
     void countersMovedByAnotherExercise();
     void closeAndReopenMidSeries();
-    void unreadablePicture_data();
-    void unreadablePicture();
     void cleanup();
 };
 
@@ -376,11 +365,8 @@ void tst_form2::startLeavesNameVisibility() {
     // The window is already cleared while the prompt is up.
     QString whilePrompt;
     QString countersWhilePrompt;
-    const QStringList messages = testsupport::answerMessageBoxes(
-        [&t] {
-            QTest::mouseClick(t.control<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
-        },
-        [&] {
+    const QStringList messages =
+        t.driver.click(t.control<QPushButton>(QStringLiteral("Command1")), [&](QMessageBox *) {
             whilePrompt = t.card();
             countersWhilePrompt = t.counters();
         });
@@ -474,51 +460,6 @@ void tst_form2::closeAndReopenMidSeries() {
     t.chooseRandom();
     QCOMPARE(t.next(), QStringList());
     QCOMPARE(t.card(), cardOf(ten[1]));
-}
-
-void tst_form2::unreadablePicture_data() {
-    QTest::addColumn<bool>("random");
-    QTest::addColumn<int>("cardsBefore");
-    QTest::addColumn<QByteArray>("damage"); // empty: the file is missing
-    QTest::newRow("missing, alphabetic") << false << 2 << QByteArray();
-    QTest::newRow("not a picture, random") << true << 2 << QByteArray("not a bitmap");
-    QTest::newRow("missing, first card after Start") << false << 0 << QByteArray();
-    QTest::newRow("damaged, first random card") << true << 0 << QByteArray("BM6");
-}
-
-void tst_form2::unreadablePicture() {
-    QFETCH(bool, random);
-    QFETCH(int, cardsBefore);
-    QFETCH(QByteArray, damage);
-    Learn1 t;
-    t.open();
-    t.start();
-    if (random)
-        t.chooseRandom();
-    for (int k = 0; k < cardsBefore; ++k)
-        QCOMPARE(t.next(), QStringList());
-    const int entry = random ? t.module().TenOrder[cardsBefore] : cardsBefore;
-    const QString path = LargeFlagPath(t.data.path(), kNames[entry]);
-    QFile::remove(path);
-    if (!damage.isEmpty())
-        testsupport::writeFile(path, damage);
-
-    // A good Next would now hide the name; a failed one must not.
-    t.chooseHideName();
-    const QString cardBefore = t.card();
-    const QString countersBefore = t.counters();
-    const QStringList messages = t.next();
-    QCOMPARE(messages.size(), 1);
-    QVERIFY2(messages.first().contains(QDir::toNativeSeparators(path)),
-             qPrintable(messages.first()));
-    QCOMPARE(t.card(), cardBefore);
-    QCOMPARE(t.counters(), countersBefore);
-    QVERIFY(t.window());
-
-    // Mended on disk, the same card comes next.
-    testsupport::writeFlag(t.data.path(), testsupport::FlagSet::Large, entry, kBaseWidth, 60);
-    QCOMPARE(t.next(), QStringList());
-    QCOMPARE(t.card(), cardOf(entry, false));
 }
 
 QTEST_MAIN(tst_form2)

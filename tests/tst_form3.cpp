@@ -1,21 +1,16 @@
 // Self Test, driven through the real window from the frame's menu: the series in both
-// orders, its end, the answers, Start, reopening, and files that cannot be used.
+// orders, its end, the answers, Start, reopening. Files that cannot be used are
+// tst_damaged's.
 #include "app/MDIForm1.h"
-#include "data/FlagPaths.h"
 #include "exercisewindow.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
 #include "ui/ImageBox.h"
-#include "ui/MsgBox.h"
-#include "ui/PictureFile.h"
 #include "ui/WindowNames.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -23,21 +18,16 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-
-#include <algorithm>
 
 namespace {
 
 using testsupport::isPermutation;
 using testsupport::kNames;
-using testsupport::RecordingRandom;
 
-const QString kCorrect = QStringLiteral("             Correct");
-const QString kTryAgain = QStringLiteral("Try Again");
-const QString kEnd = QStringLiteral("Press Start to Continue");
+using testsupport::text::kCorrect;
+using testsupport::text::kTryAgain;
+const QString &kEnd = testsupport::text::kEndAlphabetic;
 
 // Flag pictures tell their entry by their width, so a test can see which one is shown.
 constexpr int kBaseWidth = 100;
@@ -126,8 +116,6 @@ private slots:
     void startPrompt();
     void startHidesTheQuestion();
     void closeAndReopenMidSeries();
-    void unreadablePicture_data();
-    void unreadablePicture();
     void generatorUse_data();
     void generatorUse();
     void cleanup();
@@ -333,15 +321,11 @@ void tst_form3::startPrompt() {
     bool questionUp = false;
     int positionMeanwhile = 99;
     QPushButton *startButton = t.control<QPushButton>(QStringLiteral("Command1"));
-    const QStringList texts =
-        testsupport::answerMessageBoxes([&] { QTest::mouseClick(startButton, Qt::LeftButton); },
-                                        [&] {
-                                            questionUp = t.answersVisible() && t.shownEntry() == 0;
-                                            positionMeanwhile = t.module().AlphaIndex;
-                                        });
-    QCOMPARE(texts, QStringList{QStringLiteral("Select either ALPHABET or RANDOM \r\n\r\n"
-                                               "                    then\r\n\r\n"
-                                               "      Click on NEXT to Continue")});
+    const QStringList texts = t.driver.click(startButton, [&](QMessageBox *) {
+        questionUp = t.answersVisible() && t.shownEntry() == 0;
+        positionMeanwhile = t.module().AlphaIndex;
+    });
+    QCOMPARE(texts, QStringList{testsupport::text::kSelfTestPrompt});
     QVERIFY(questionUp);
     QCOMPARE(positionMeanwhile, 0);
 
@@ -403,67 +387,6 @@ void tst_form3::closeAndReopenMidSeries() {
     // The series goes on from the same place, now in list order.
     QCOMPARE(t.next(), QStringList());
     verifyQuestion(t, 4, 4, {5, 6, 7});
-}
-
-void tst_form3::unreadablePicture_data() {
-    QTest::addColumn<QByteArray>("content"); // empty: the file is missing
-    QTest::addColumn<bool>("random");
-    QTest::newRow("missing") << QByteArray() << false;
-    QTest::newRow("not a picture") << QByteArray("Mexico\n") << false;
-    QTest::newRow("cut short") << QByteArray("BM\x36\x10\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0"
-                                             "\x40\0\0\0\x40\0\0\0\x01\0\x18\0\0\0\0\0",
-                                             34)
-                               << false;
-    QTest::newRow("missing, random order") << QByteArray() << true;
-}
-
-void tst_form3::unreadablePicture() {
-    QFETCH(QByteArray, content);
-    QFETCH(bool, random);
-    SelfTest t;
-    t.open();
-    t.start();
-    if (random)
-        t.chooseRandom();
-    t.next();
-    t.next();
-    const auto &ten = t.module().TenOrder;
-    const int nextEntry = random ? ten[2] : 2;
-    const QString path = LargeFlagPath(t.data.path(), kNames[nextEntry]);
-    const QByteArray good = [&] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
-    QFile::remove(path);
-    if (!content.isEmpty())
-        testsupport::writeFile(path, content);
-
-    const int chosen = t.module().FourOrder[1];
-    t.choose(chosen);
-    const QStringList captions = t.captions();
-    const QString tag = t.tag();
-    const auto four = t.module().FourOrder;
-    const int shown = t.shownEntry();
-    t.generatorLog.clear();
-
-    const QStringList messages = t.next();
-    QCOMPARE(messages.size(), 1);
-    QCOMPARE(messages.first(), ui::fileProblemText(path, ui::readPicture(path).problem));
-    // The question before the click stands, untouched.
-    QCOMPARE(t.module().AlphaIndex, 1);
-    QCOMPARE(t.shownEntry(), shown);
-    QCOMPARE(t.tag(), tag);
-    QCOMPARE(t.captions(), captions);
-    QCOMPARE(t.checkedAnswer(), chosen);
-    QVERIFY(t.answersVisible());
-    QCOMPARE(t.module().FourOrder, four);
-    QCOMPARE(t.generatorLog, QString());
-
-    // Once the picture is back the series goes on at the same place.
-    testsupport::writeFile(path, good);
-    QCOMPARE(t.next(), QStringList());
-    QCOMPARE(t.module().AlphaIndex, 2);
-    QCOMPARE(t.shownEntry(), nextEntry);
 }
 
 void tst_form3::generatorUse_data() {

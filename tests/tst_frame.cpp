@@ -1,6 +1,8 @@
 // The frame: start state, the menu bar, loading and unloading windows, the end.
 #include "app/MDIForm1.h"
+#include "framedriver.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/MsgBox.h"
 
@@ -13,16 +15,8 @@
 
 namespace {
 
-QStringList menuCaptions(QMainWindow &frame) {
-    QStringList captions;
-    for (QAction *action : frame.menuBar()->actions())
-        captions.append(action->text());
-    return captions;
-}
-
-const QStringList kFrameMenu{QStringLiteral("Help"),    QStringLiteral("Learn 1"),
-                             QStringLiteral("Learn 2"), QStringLiteral("Self Test"),
-                             QStringLiteral("About"),   QStringLiteral("Exit")};
+using testsupport::menuCaptions;
+using testsupport::text::kFrameMenu;
 
 // A child with a one-item menu of its own, as the exercises have, counting its loads.
 class MenuChild : public ui::ChildWindow {

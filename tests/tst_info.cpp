@@ -2,10 +2,12 @@
 // system-information launcher: over a fake registry and a fake launcher, and over the
 // real PATH and launcher with fake programs and a real one.
 #include "app/MDIForm1.h"
+#include "framedriver.h"
 #include "info/Maker.h"
 #include "info/frmAbout.h"
 #include "info/frmHelp1.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/Colors.h"
 #include "ui/Fonts.h"
@@ -35,7 +37,9 @@
 
 namespace {
 
-const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+using testsupport::menuCaptions;
+using testsupport::ScopedEnvironment;
+using testsupport::text::kUnavailable;
 const QString kPathKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools\\MSINFO");
 const QString kLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared Tools Location");
 const QString kFakeBin = QStringLiteral("/usr/bin/");
@@ -103,30 +107,6 @@ public:
     }
 };
 
-// Sets an environment variable for as long as it lives.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
-        : name_(name)
-        , had_(qEnvironmentVariableIsSet(name))
-        , old_(qgetenv(name)) {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment() {
-        if (had_)
-            qputenv(name_, old_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedEnvironment(const ScopedEnvironment &) = delete;
-    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
-
-private:
-    const char *name_;
-    bool had_;
-    QByteArray old_;
-};
-
 #ifdef Q_OS_UNIX
 // A program named `name` in `folder` that writes how it was started, its name and then
 // its arguments one a line, into folder/started.txt. A broken one names an interpreter
@@ -169,13 +149,6 @@ QByteArray dword(quint32 number) {
     QByteArray bytes(4, '\0');
     qToLittleEndian(number, bytes.data());
     return bytes;
-}
-
-QStringList menuCaptions(QMainWindow &frame) {
-    QStringList captions;
-    for (QAction *action : frame.menuBar()->actions())
-        captions.append(action->text());
-    return captions;
 }
 
 int openCount(MDIForm1 &frame, const QString &name) {
@@ -680,10 +653,7 @@ void tst_info::helpLinkAndExit() {
     QCOMPARE(frame->menuBar()->actions(), QList<QAction *>{exit});
     exit->trigger();
     QVERIFY(!frame->windows().find(ui::window::frmHelp1));
-    QCOMPARE(menuCaptions(*frame),
-             (QStringList{QStringLiteral("Help"), QStringLiteral("Learn 1"),
-                          QStringLiteral("Learn 2"), QStringLiteral("Self Test"),
-                          QStringLiteral("About"), QStringLiteral("Exit")}));
+    QCOMPARE(menuCaptions(*frame), testsupport::text::kFrameMenu);
     QVERIFY(frame->isVisible()); // the frame's Exit did not run
 }
 

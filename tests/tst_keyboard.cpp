@@ -3,7 +3,9 @@
 // with Tab, Space, Enter and the arrow keys. Every key goes to the widget that has the
 // focus, as it would on a desktop.
 #include "app/MDIForm1.h"
+#include "framedriver.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/ImageBox.h"
 
@@ -12,42 +14,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPrompt = u"Click on NEXT to Continue"_s;
-const QString kSelfTestPrompt =
-    u"Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n"
-    u"\r\n      Click on NEXT to Continue"_s;
-const QString kCorrect = u"             Correct"_s;
-const QString kUnavailable = u"System Information Is Unavailable At This Time"_s;
-
-// Runs `action` and answers every message box it shows with the Enter key, as a
-// keyboard user would; gives the texts in the order they appeared.
-QStringList answerWithEnter(const std::function<void()> &action) {
-    QStringList texts;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&texts] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        texts.append(box->text());
-        // OK is the box's default button: Enter wherever the box's focus is.
-        QWidget *target = box->focusWidget() ? box->focusWidget() : box;
-        QTest::keyClick(target, Qt::Key_Return);
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return texts;
-}
+using namespace testsupport::text;
 
 } // namespace
 
@@ -75,24 +49,23 @@ private:
     QStringList press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Presses Tab until the control named `name` has the focus; fails after a round.
     void tabTo(const QString &name);
-    QStringList open(const QString &menuItem);
-    ui::ChildWindow *window(const QString &name) { return frame_->windows().find(name); }
+    QStringList open(const QString &menuItem) { return driver_->open(menuItem); }
+    ui::ChildWindow *window(const QString &name) { return driver_->window(name); }
     template <typename T = QWidget> T *control(const QString &window, const QString &name) {
-        ui::ChildWindow *w = this->window(window);
-        T *found = w ? w->findChild<T *>(name) : nullptr;
-        if (!found)
-            qFatal("no control %s in %s", qPrintable(name), qPrintable(window));
-        return found;
+        return driver_->control<T>(window, name);
     }
 
     std::unique_ptr<QTemporaryDir> data_;
     std::unique_ptr<MDIForm1> frame_;
+    // Answers every message box with Enter, as a keyboard user would.
+    std::unique_ptr<testsupport::FrameDriver> driver_;
 };
 
 void tst_keyboard::init() {
     testsupport::hideSystemInformationTools();
     data_ = testsupport::copyOfData();
     frame_ = std::make_unique<MDIForm1>(std::make_unique<Module1>(data_->path()));
+    driver_ = std::make_unique<testsupport::FrameDriver>(*frame_, testsupport::Answer::PressEnter);
     frame_->resize(1280, 960);
     frame_->show();
     frame_->activateWindow();
@@ -100,6 +73,7 @@ void tst_keyboard::init() {
 }
 
 void tst_keyboard::cleanup() {
+    driver_.reset();
     frame_.reset();
     data_.reset();
 }
@@ -117,7 +91,7 @@ QStringList tst_keyboard::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget *target = focused();
     if (!target)
         target = frame_.get();
-    return answerWithEnter([&] { QTest::keyClick(target, key, modifiers); });
+    return driver_->run([&] { QTest::keyClick(target, key, modifiers); });
 }
 
 void tst_keyboard::tabTo(const QString &name) {
@@ -127,13 +101,6 @@ void tst_keyboard::tabTo(const QString &name) {
         press(Qt::Key_Tab);
     }
     QFAIL(qPrintable(u"Tab never reaches "_s + name));
-}
-
-QStringList tst_keyboard::open(const QString &menuItem) {
-    QAction *item = frame_->findChild<QAction *>(menuItem);
-    if (!item)
-        qFatal("no menu item %s", qPrintable(menuItem));
-    return answerWithEnter([item] { item->trigger(); });
 }
 
 void tst_keyboard::tabOrder_data() {
@@ -173,7 +140,7 @@ void tst_keyboard::tabOrder() {
         child = window(u"frmAbout"_s);
     QVERIFY(child);
     for (const QString &name : clicks)
-        answerWithEnter([&] { control<QAbstractButton>(child->objectName(), name)->click(); });
+        driver_->click(child->objectName(), name);
     if (!clicks.isEmpty())
         child->setFocus(); // as when the window has just opened
 
@@ -228,7 +195,7 @@ void tst_keyboard::aboutAccessKey() {
     auto *sysInfo = control<QAbstractButton>(u"frmAbout"_s, u"cmdSysInfo"_s);
     QWidget *target = focused();
     QVERIFY(target);
-    const QStringList seen = answerWithEnter([&] {
+    const QStringList seen = driver_->run([&] {
         QTest::keyClick(target, Qt::Key_S, Qt::AltModifier);
         // An access key shows the button pressed for a moment before it clicks.
         QTRY_VERIFY(!sysInfo->isDown());
@@ -260,7 +227,7 @@ void tst_keyboard::learn1WithoutMouse() {
     auto *flag = control<ui::ImageBox>(u"Form2"_s, u"Image2"_s);
 
     tabTo(u"Command1"_s);
-    QCOMPARE(press(Qt::Key_Space), QStringList{kPrompt}); // Start, its message answered
+    QCOMPARE(press(Qt::Key_Space), QStringList{kClickNext}); // Start, its message answered
     tabTo(u"Command2"_s);
     QCOMPARE(press(Qt::Key_Space), QStringList{}); // Next
     QCOMPARE(name->text(), u"Belize"_s);
@@ -295,7 +262,7 @@ void tst_keyboard::learn1WithoutMouse() {
 void tst_keyboard::learn2WithoutMouse() {
     open(u"mnufield2"_s);
     tabTo(u"Command4"_s);
-    QCOMPARE(press(Qt::Key_Space), QStringList{kPrompt}); // Start
+    QCOMPARE(press(Qt::Key_Space), QStringList{kClickNext}); // Start
     press(Qt::Key_Tab);
     QCOMPARE(focused()->objectName(), u"Command2"_s);
     QCOMPARE(press(Qt::Key_Space), QStringList{}); // Next: the first page
@@ -318,7 +285,7 @@ void tst_keyboard::learn2WithoutMouse() {
         press(Qt::Key_Down);
     auto *name = qobject_cast<QAbstractButton *>(focused());
     QCOMPARE(name->text(), country);
-    QCOMPARE(press(Qt::Key_Space), QStringList{u"Corect"_s});
+    QCOMPARE(press(Qt::Key_Space), QStringList{kCorect});
 
     auto *label = control<QLabel>(u"Form1"_s, u"Label1(2)"_s);
     QVERIFY(label->isVisible());
@@ -334,7 +301,7 @@ void tst_keyboard::learn2WithoutMouse() {
     QVERIFY(focused()->objectName().startsWith(u"Option2("_s));
     for (int k = 0; k < 4 && qobject_cast<QAbstractButton *>(focused())->text() != first; ++k)
         press(Qt::Key_Down);
-    QCOMPARE(press(Qt::Key_Space), QStringList{u"Corect"_s});
+    QCOMPARE(press(Qt::Key_Space), QStringList{kCorect});
     QCOMPARE(control<QLabel>(u"Form1"_s, u"Label1(0)"_s)->text(), first);
 }
 
@@ -359,7 +326,7 @@ void tst_keyboard::selfTestWithoutMouse() {
     }
     QCOMPARE(current()->text(), country);
     QVERIFY(current()->isChecked());
-    QStringList expected(tried - 1, u"Try Again"_s);
+    QStringList expected(tried - 1, kTryAgain);
     expected.append(kCorrect);
     QCOMPARE(answers, expected);
 }

@@ -1,18 +1,19 @@
 // Vexora in English, Spanish and French: the choice of language, each language's data
 // folder, the three exercises end to end in each language with its own country names,
 // the design's English for every language we do not speak, a damaged data set's
-// problems told in the language in use, each language's punctuation, and the Help and
-// About windows' texts inside their fixed boxes.
+// problems told in the language in use, each language's punctuation in its translations
+// and flag descriptions, and the Help and About windows' texts inside their fixed boxes.
 #include "app/MDIForm1.h"
 #include "data/Languages.h"
+#include "framedriver.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowNames.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -48,11 +49,9 @@ struct Texts {
 
 const QList<Texts> &allTexts() {
     static const QList<Texts> texts{
-        // The design's own text, byte for byte.
         {QStringLiteral("en"),
          testsupport::kNames,
-         {QStringLiteral("Help"), QStringLiteral("Learn 1"), QStringLiteral("Learn 2"),
-          QStringLiteral("Self Test"), QStringLiteral("About"), QStringLiteral("Exit")},
+         testsupport::text::kFrameMenu,
          QStringLiteral("Exit"),
          {{ui::window::frmWelcome, QStringLiteral("Welcome")},
           {ui::window::frmHelp1, QStringLiteral("Help 1 -- General Information")},
@@ -60,14 +59,13 @@ const QList<Texts> &allTexts() {
           {ui::window::Form1, QStringLiteral("Learn2")},
           {ui::window::Form3, QStringLiteral("Self Test")},
           {ui::window::frmAbout, QStringLiteral("About Vexora")}},
-         QStringLiteral("Click on NEXT to Continue"),
-         QStringLiteral("Press Start to Continue"),
-         QStringLiteral("Press Start To Continue"),
-         QStringLiteral("Corect"),
-         QStringLiteral("Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n"
-                        "      Click on NEXT to Continue"),
-         QStringLiteral("             Correct"),
-         QStringLiteral("Try Again"),
+         testsupport::text::kClickNext,
+         testsupport::text::kEndAlphabetic,
+         testsupport::text::kEndRandom,
+         testsupport::text::kCorect,
+         testsupport::text::kSelfTestPrompt,
+         testsupport::text::kCorrect,
+         testsupport::text::kTryAgain,
          QStringLiteral("OK")},
         {QStringLiteral("es"),
          {QStringLiteral("Belice"), QStringLiteral("Canadá"), QStringLiteral("Costa Rica"),
@@ -133,36 +131,14 @@ void addLanguageRows() {
         QTest::newRow(qPrintable(texts.code)) << texts.code;
 }
 
-QStringList menuCaptions(MDIForm1 &frame) {
-    QStringList captions;
-    for (QAction *action : frame.menuBar()->actions())
-        captions.append(action->text());
-    return captions;
-}
+using testsupport::menuCaptions;
 
-// VEXORA_LANG for the frames made while it lives, or none when `code` is empty; the
-// value before is put back.
-class LanguageSetting {
+// VEXORA_LANG for the frames made while it lives, or none when `code` is empty.
+class LanguageSetting : public testsupport::ScopedEnvironment {
 public:
     explicit LanguageSetting(const QString &code)
-        : had_(qEnvironmentVariableIsSet(kName))
-        , old_(qgetenv(kName)) {
-        if (code.isEmpty())
-            qunsetenv(kName);
-        else
-            qputenv(kName, code.toUtf8());
-    }
-    ~LanguageSetting() {
-        if (had_)
-            qputenv(kName, old_);
-        else
-            qunsetenv(kName);
-    }
-
-private:
-    static constexpr const char *kName = "VEXORA_LANG";
-    bool had_;
-    QByteArray old_;
+        : ScopedEnvironment("VEXORA_LANG",
+                            code.isEmpty() ? std::optional<QByteArray>() : code.toUtf8()) {}
 };
 
 // VEXORA_LANG for an English frame: none on Unix, where this program runs on a German
@@ -186,45 +162,29 @@ public:
         , setting(code == u"en" ? englishSetting() : code)
         , data(copy ? std::move(copy) : testsupport::copyOfData())
         , frame(std::make_unique<Module1>(LanguageFolder(data->path(), code))) {
+        driver.boxText = [this](const testsupport::SeenBox &box) {
+            if (box.program && box.title == u"Vexora" && box.buttons == QStringList{texts.ok})
+                return box.text;
+            return QStringLiteral("a box titled %1 with %2").arg(box.title, box.buttons.join(u','));
+        };
         frame.show();
     }
 
     // Chooses an item of the menu bar as it stands; gives the messages it showed.
-    QStringList menu(const QString &name) {
-        for (QAction *item : frame.menuBar()->actions())
-            if (item->objectName() == name)
-                return messages([item] { item->trigger(); });
-        qFatal("%s is not in the menu bar", qPrintable(name));
-    }
+    QStringList menu(const QString &name) { return driver.chooseFromMenuBar(name); }
     QStringList click(const QString &window, const QString &name) {
-        auto *button = control<QAbstractButton>(window, name);
-        return messages([button] { button->click(); });
+        return driver.click(window, name);
     }
-    ui::ChildWindow *window(const QString &name) { return frame.windows().find(name); }
+    ui::ChildWindow *window(const QString &name) { return driver.window(name); }
     template <typename T> T *control(const QString &window, const QString &name) {
-        T *found = this->window(window)->findChild<T *>(name);
-        if (!found)
-            qFatal("no control %s in %s", qPrintable(name), qPrintable(window));
-        return found;
+        return driver.control<T>(window, name);
     }
 
     const Texts &texts;
     LanguageSetting setting; // before the frame, which reads it
     std::unique_ptr<QTemporaryDir> data;
     MDIForm1 frame;
-
-private:
-    QStringList messages(const std::function<void()> &action) {
-        QStringList shown;
-        for (const testsupport::SeenBox &box : testsupport::inspectMessageBoxes(action)) {
-            if (box.title == u"Vexora" && box.buttons == QStringList{texts.ok})
-                shown.append(box.text);
-            else
-                shown.append(QStringLiteral("a box titled %1 with %2")
-                                 .arg(box.title, box.buttons.join(u',')));
-        }
-        return shown;
-    }
+    testsupport::FrameDriver driver{frame};
 };
 
 // The child mode of this program, for followsTheDesktop: the frame as the program
@@ -625,7 +585,7 @@ void tst_l10n::damagedDataSet() {
 
 void tst_l10n::punctuation_data() {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("wrong"); // what no translation may contain
+    QTest::addColumn<QString>("wrong"); // what no translation or flag description may contain
 
     const auto row = [](const char *name, const char *language, const char *wrong) {
         QTest::newRow(name) << QString::fromUtf8(language) << QString::fromUtf8(wrong);
@@ -636,6 +596,8 @@ void tst_l10n::punctuation_data() {
     row("fr: a colon without a no-break space", "fr", R"([^\x{00A0}]:)");
     row("fr: opening guillemet without a no-break space", "fr", R"(«(?!\x{00A0}))");
     row("fr: closing guillemet without a no-break space", "fr", R"((?<!\x{00A0})»)");
+    // One apostrophe, the typographic one.
+    row("fr: a straight apostrophe", "fr", "'");
     // Spanish puts no space before any mark, nor inside « ».
     row("es: a space before a mark", "es", R"(\s[!?;:»])");
     row("es: a space after the opening guillemet", "es", R"(«\s)");
@@ -650,18 +612,26 @@ void tst_l10n::punctuation() {
     QFile file(QStringLiteral(VEXORA_TRANSLATIONS_DIR "/vexora_%1.ts").arg(language));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     QXmlStreamReader ts(&file);
-    int translations = 0;
-    QStringList found;
-    while (!ts.atEnd()) {
-        if (ts.readNext() == QXmlStreamReader::StartElement && ts.name() == u"translation") {
-            const QString text = ts.readElementText(QXmlStreamReader::IncludeChildElements);
-            ++translations;
-            if (pattern.match(text).hasMatch())
-                found.append(text);
-        }
-    }
+    QStringList texts;
+    while (!ts.atEnd())
+        if (ts.readNext() == QXmlStreamReader::StartElement && ts.name() == u"translation")
+            texts.append(ts.readElementText(QXmlStreamReader::IncludeChildElements));
     QVERIFY2(!ts.hasError(), qPrintable(ts.errorString()));
-    QVERIFY(translations > 0);
+    QVERIFY(!texts.isEmpty());
+
+    // The language's flag descriptions, notes and all, follow the same rules.
+    QFile descriptions(
+        QStringLiteral(VEXORA_SOURCE_DATA_DIR "/%1/flagdescriptions.txt").arg(language));
+    QVERIFY2(descriptions.open(QIODevice::ReadOnly), qPrintable(descriptions.fileName()));
+    const QStringList lines =
+        QString::fromUtf8(descriptions.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.size() >= 10);
+    texts += lines;
+
+    QStringList found;
+    for (const QString &text : texts)
+        if (pattern.match(text).hasMatch())
+            found.append(text);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

@@ -4,6 +4,7 @@
 // rendered pixels of every window in every language: text contrast, the edges and marks
 // of controls, a visible focus indicator, and the size or spacing of click targets.
 #include "app/MDIForm1.h"
+#include "framedriver.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
 #include "ui/LinkLabel.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -118,7 +120,8 @@ QList<Caption> visibleCaptions(QWidget *root) {
     return captions;
 }
 
-QList<Caption> menuCaptions(QMenuBar *bar) {
+// The menu bar's captions, each where it is drawn.
+QList<Caption> menuCaptionAreas(QMenuBar *bar) {
     QList<Caption> captions;
     for (QAction *action : bar->actions())
         captions.append({action->text(), bar, bar->actionGeometry(action)});
@@ -356,7 +359,7 @@ public:
     // In `language`, with that language's data set; the frame reads the language from
     // VEXORA_LANG as the program does.
     explicit Scene(const QString &language = QStringLiteral("en"))
-        : languageSet(language)
+        : languageSet("VEXORA_LANG", language.toUtf8())
         , frame(std::make_unique<Module1>(QStringLiteral(VEXORA_SOURCE_DATA_DIR) +
                                               (language == u"en" ? QString() : u'/' + language),
                                           std::make_unique<FixedRandom>())) {
@@ -369,8 +372,7 @@ public:
     // Chooses an item of the frame's menu; with none, the welcome window stays in front.
     void open(const QString &menuItem) {
         if (!menuItem.isEmpty())
-            testsupport::answerMessageBoxes(
-                [&] { frame.findChild<QAction *>(menuItem)->trigger(); });
+            driver.open(menuItem);
     }
 
     ui::ChildWindow *window() { return frame.windows().activeChild(); }
@@ -386,23 +388,19 @@ public:
             QPushButton *button = window()->findChild<QPushButton *>(name);
             if (!button)
                 continue;
-            testsupport::answerMessageBoxes([button] { QTest::mouseClick(button, Qt::LeftButton); },
-                                            [this] {
-                                                ++boxesSeen;
-                                                QWidget *box = QApplication::activeModalWidget();
-                                                faintInBoxes += faint(visibleCaptions(box));
-                                                wcagInBoxes +=
-                                                    lowContrastText(visibleCaptions(box)) +
-                                                    faintControls(box) +
-                                                    smallTargets(clickTargets(box));
-                                            });
+            driver.click(button, [this](QMessageBox *box) {
+                ++boxesSeen;
+                faintInBoxes += faint(visibleCaptions(box));
+                wcagInBoxes += lowContrastText(visibleCaptions(box)) + faintControls(box) +
+                               smallTargets(clickTargets(box));
+            });
         }
     }
 
     // Every caption that stands out too little: the window's, the menu bar's and those
     // of the message boxes seen.
     QStringList faintCaptions() {
-        return faint(visibleCaptions(window()) + menuCaptions(frame.menuBar())) + faintInBoxes;
+        return faint(visibleCaptions(window()) + menuCaptionAreas(frame.menuBar())) + faintInBoxes;
     }
 
     // The window as drawn, with its buttons blotted out.
@@ -425,16 +423,14 @@ public:
     // message boxes seen.
     QStringList wcagShortfalls() {
         QWidget *w = window();
-        return lowContrastText(visibleCaptions(w) + menuCaptions(frame.menuBar())) +
+        return lowContrastText(visibleCaptions(w) + menuCaptionAreas(frame.menuBar())) +
                faintControls(w) + unseenFocus(w) + smallTargets(clickTargets(w)) +
                smallTargets(menuTargets(frame.menuBar())) + wcagInBoxes;
     }
 
-    struct LanguageSet {
-        explicit LanguageSet(const QString &language) { qputenv("VEXORA_LANG", language.toUtf8()); }
-        ~LanguageSet() { qputenv("VEXORA_LANG", "en"); }
-    } languageSet;
+    testsupport::ScopedEnvironment languageSet; // before the frame, which reads it
     MDIForm1 frame;
+    testsupport::FrameDriver driver{frame};
     int boxesSeen = 0;
     QStringList faintInBoxes;
     QStringList wcagInBoxes;

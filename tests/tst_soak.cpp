@@ -9,6 +9,7 @@
 // VEXORA_SOAK_TRACE=1 prints every step and the messages it answered.
 #include "app/MDIForm1.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/WindowNames.h"
 
@@ -48,15 +49,10 @@ const QHash<QString, QString> kChildMenu{{ui::window::Form1, QStringLiteral("xfo
 // Every message the program may show while its installation is intact. Anything else,
 // a file problem above all, is a fault.
 const QSet<QString> kKnownMessages{
-    QStringLiteral("Click on NEXT to Continue"),
-    QStringLiteral("Press Start to Continue"),
-    QStringLiteral("Press Start To Continue"),
-    QStringLiteral("Corect"),
-    QStringLiteral("             Correct"),
-    QStringLiteral("Try Again"),
-    QStringLiteral("Select either ALPHABET or RANDOM \r\n\r\n                    then\r\n\r\n"
-                   "      Click on NEXT to Continue"),
-    QStringLiteral("System Information Is Unavailable At This Time"),
+    testsupport::text::kClickNext,      testsupport::text::kEndAlphabetic,
+    testsupport::text::kEndRandom,      testsupport::text::kCorect,
+    testsupport::text::kCorrect,        testsupport::text::kTryAgain,
+    testsupport::text::kSelfTestPrompt, testsupport::text::kUnavailable,
 };
 
 // The offscreen platform says this each time a sub-window is shown; over a long walk it

@@ -112,6 +112,7 @@ void tst_ui::messageBox() {
     const auto seen = testsupport::inspectMessageBoxes(
         [&] { ui::MsgBox(&parent, QStringLiteral("  <b>x</b>")); });
     QCOMPARE(seen.size(), 1);
+    QVERIFY(seen[0].program); // named so that tests tell it from any other box
     QCOMPARE(seen[0].title, QStringLiteral("Vexora"));
     QCOMPARE(seen[0].text, QStringLiteral("  <b>x</b>"));
     QCOMPARE(seen[0].icon, int(QMessageBox::NoIcon));

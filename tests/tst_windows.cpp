@@ -10,6 +10,7 @@
 #include "info/Registry.h"
 #include "platform/RunningMark.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/LinkLabel.h"
 #include "ui/WindowManager.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-const QString kUnavailable = QStringLiteral("System Information Is Unavailable At This Time");
+using testsupport::text::kUnavailable;
 const char *const kPathKey = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
 const char *const kLocationKey = "SOFTWARE\\Microsoft\\Shared Tools Location";
 const char *const kHttpsKey = "SOFTWARE\\Classes\\https\\shell\\open\\command";

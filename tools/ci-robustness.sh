@@ -67,12 +67,12 @@ for target in "${targets[@]}"; do
   work=$logs/corpus-$target
   mkdir -p "$work"
   # Inputs that once found a fault are run again first.
-  regressions=""
-  [ -d "$top/fuzz/regressions/$target" ] && regressions="$top/fuzz/regressions/$target"
+  regressions=()
+  [ -d "$top/fuzz/regressions/$target" ] && regressions=("$top/fuzz/regressions/$target")
   status=0
   (cd "$logs" && "$fuzz/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1 \
-    -artifact_prefix="$logs/$target-" "$work" "$top/fuzz/corpus/$target" $regressions \
+    -artifact_prefix="$logs/$target-" "$work" "$top/fuzz/corpus/$target" "${regressions[@]}" \
     >"$logs/fuzz-$target.log" 2>&1) || status=$?
   if [ "$status" -ne 0 ]; then
     echo "ci-robustness: fuzz_$target found a fault; the end of its log:" >&2

@@ -4,6 +4,13 @@
 #   bash tools/quickstart.sh test   installs what is missing, builds, runs every test headless
 set -euo pipefail
 mode=${1:-run}
+case "$mode" in
+  run | test) ;;
+  *)
+    echo "usage: bash tools/quickstart.sh [run|test]" >&2
+    exit 2
+    ;;
+esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEXORA_BUILD_DIR:-$top/build}
 
@@ -33,9 +40,5 @@ case "$mode" in
   test)
     cd "$build"
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
-    ;;
-  *)
-    echo "usage: bash tools/quickstart.sh [run|test]" >&2
-    exit 2
     ;;
 esac

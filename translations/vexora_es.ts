@@ -436,6 +436,7 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
     </message>
     <message>
         <source>flags;countries;geography;quiz;North America;</source>
+        <extracomment>Search words for launchers, each ended by a semicolon. A language may add the names it gives the region, such as Central America.</extracomment>
         <translation>banderas;países;geografía;cuestionario;América del Norte y Central;Centroamérica;</translation>
     </message>
 </context>

@@ -436,7 +436,8 @@ Puis clique sur SUIVANT pour continuer.</translation>
     </message>
     <message>
         <source>flags;countries;geography;quiz;North America;</source>
-        <translation>drapeaux;pays;géographie;quiz;Amérique du Nord;</translation>
+        <extracomment>Search words for launchers, each ended by a semicolon. A language may add the names it gives the region, such as Central America.</extracomment>
+        <translation>drapeaux;pays;géographie;quiz;Amérique du Nord;Amérique centrale;</translation>
     </message>
 </context>
 <context>

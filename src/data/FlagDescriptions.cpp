@@ -22,6 +22,27 @@ QString decodeLine(QByteArrayView bytes) {
     return text;
 }
 
+// The text trimmed and each run of blanks made one, as QString::simplified() does, but a
+// no-break space inside stays: French holds a colon to its word with one, and a plain
+// blank would let a tooltip break the line there.
+QString simplifiedKeepingNoBreakSpaces(const QString &text) {
+    const QString trimmed = text.trimmed();
+    QString simple;
+    simple.reserve(trimmed.size());
+    bool blank = false;
+    for (const QChar c : trimmed) {
+        if (c.isSpace() && c != QChar::Nbsp && c != u'\u202F') {
+            blank = true;
+            continue;
+        }
+        if (blank)
+            simple.append(u' ');
+        blank = false;
+        simple.append(c);
+    }
+    return simple;
+}
+
 } // namespace
 
 FlagDescriptions ParseFlagDescriptions(const QByteArray &bytes) {
@@ -48,7 +69,7 @@ FlagDescriptions ParseFlagDescriptions(const QByteArray &bytes) {
         if (equals < 0)
             continue;
         const QString name = line.left(equals).trimmed();
-        const QString description = line.mid(equals + 1).simplified();
+        const QString description = simplifiedKeepingNoBreakSpaces(line.mid(equals + 1));
         if (name.isEmpty() || description.isEmpty() || descriptions.contains(name))
             continue;
         descriptions.insert(name, description);

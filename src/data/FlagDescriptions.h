@@ -15,7 +15,8 @@ inline constexpr qsizetype kFlagDescriptionsMaxBytes = 64 * 1024;
 
 // Descriptions by country name. A line that cannot be used (no "=", nothing on one
 // side of it, not UTF-8) describes nothing; the other lines still count. The first
-// line for a name wins, as the list's first ten names do.
+// line for a name wins, as the list's first ten names do. Runs of blanks become one;
+// no-break spaces stay as they are.
 using FlagDescriptions = QHash<QString, QString>;
 FlagDescriptions ParseFlagDescriptions(const QByteArray &bytes);
 

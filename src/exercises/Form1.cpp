@@ -176,16 +176,14 @@ Form1::Form1(Module1 &module)
     for (int k = 0; k < kSlots; ++k)
         order.append(Option2[k]);
     order.append({Option3, Option4, Command4, Command2});
-    for (qsizetype n = 0; n + 1 < order.size(); ++n)
-        setTabOrder(order[n], order[n + 1]);
+    ui::setTabChain(order);
 
     addMenuItem(QStringLiteral("xform1"), tr("Exit"), [this] { xform1_Click(); });
 }
 
 bool Form1::Load() {
-    if (!readCountryListOrReport(this, module_))
+    if (!readDataSetOrReport(this, module_, descriptions_))
         return false;
-    descriptions_ = ReadFlagDescriptionsFile(module_.programFolder());
     for (int i = 0; i < 5; ++i) {
         Option2[i]->hide();
         Option1[i]->hide();

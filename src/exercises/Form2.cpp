@@ -95,21 +95,15 @@ Form2::Form2(Module1 &module)
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
     // Down the left-hand column, then the buttons from left to right.
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Option3);
-    setTabOrder(Option3, Option4);
-    setTabOrder(Option4, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
+    ui::setTabChain({Option1, Option2, Option3, Option4, Command1, Command2, Command3});
 
     addMenuItem(QStringLiteral("xForm2"), tr("Exit"), [this] { xForm2_Click(); });
 }
 
 bool Form2::Load() {
     module_.Randomize();
-    if (!readCountryListOrReport(this, module_))
+    if (!readDataSetOrReport(this, module_, descriptions_))
         return false;
-    descriptions_ = ReadFlagDescriptionsFile(module_.programFolder());
     Image2->clearPicture();
     return true;
 }

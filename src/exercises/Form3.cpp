@@ -82,12 +82,8 @@ Form3::Form3(Module1 &module)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
     // Top to bottom down the right-hand column: mode, answers, then Start and Next.
-    setTabOrder(Option3, Option4);
-    setTabOrder(Option4, Option5[0]);
-    for (int k = 0; k + 1 < 4; ++k)
-        setTabOrder(Option5[k], Option5[k + 1]);
-    setTabOrder(Option5[3], Command1);
-    setTabOrder(Command1, Command2);
+    ui::setTabChain(
+        {Option3, Option4, Option5[0], Option5[1], Option5[2], Option5[3], Command1, Command2});
 
     addMenuItem(QStringLiteral("xform3"), tr("Exit"), [this] { xform3_Click(); });
 }
@@ -95,9 +91,8 @@ Form3::Form3(Module1 &module)
 bool Form3::Load() {
     // The list is read before the first FourOrder is drawn, so a list that cannot be
     // used leaves the shared state exactly as it was; the draw uses no list data.
-    if (!readCountryListOrReport(this, module_))
+    if (!readDataSetOrReport(this, module_, descriptions_))
         return false;
-    descriptions_ = ReadFlagDescriptionsFile(module_.programFolder());
     module_.ShuffleFour(); // reseeds the generator first
     Option3->setChecked(true);
     Image2->clearPicture();

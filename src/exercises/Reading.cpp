@@ -4,11 +4,12 @@
 #include "ui/MsgBox.h"
 #include "ui/PictureFile.h"
 
-bool readCountryListOrReport(QWidget *window, Module1 &module) {
+bool readDataSetOrReport(QWidget *window, Module1 &module, FlagDescriptions &descriptions) {
     if (const auto problem = module.ReadCountryList()) {
         ui::reportFileProblem(window, problem->file, problem->problem);
         return false;
     }
+    descriptions = ReadFlagDescriptionsFile(module.programFolder());
     return true;
 }
 

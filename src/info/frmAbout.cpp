@@ -85,8 +85,7 @@ frmAbout::frmAbout(info::SysInfoServices services, ui::DesktopOpener &opener)
     cmdSysInfo->setAccessibleName(tr("System Info..."));
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] { StartSysInfo(); });
 
-    setTabOrder(cmdOK, cmdSysInfo);
-    setTabOrder(cmdSysInfo, lblLink);
+    ui::setTabChain({cmdOK, cmdSysInfo, lblLink});
 }
 
 bool frmAbout::Load() {

@@ -162,4 +162,9 @@ void autoSize(QLabel *label) {
     label->resize(label->sizeHint());
 }
 
+void setTabChain(const QList<QWidget *> &chain) {
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i], chain[i + 1]);
+}
+
 } // namespace ui

@@ -4,6 +4,7 @@
 #include "ui/Fonts.h"
 #include "ui/Twips.h"
 
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -54,5 +55,8 @@ void deselect(QAbstractButton *option);
 
 // Lets a label take the size of its text; its top-left corner stays where it is.
 void autoSize(QLabel *label);
+
+// Tab visits `chain` in its order, from each control to the next.
+void setTabChain(const QList<QWidget *> &chain);
 
 } // namespace ui

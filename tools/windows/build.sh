@@ -17,6 +17,15 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VEXORA_WINDOWS_BUILD:-$top/build-windows}
 start=$SECONDS
 say() { echo "windows: $*"; }
+# What this run makes for itself goes on any exit, a failure's or an interrupt's too: the
+# throwaway signing key and its password, and the wine server of the test prefix.
+keys=""
+wine_up=0
+clean_up() {
+  [ -z "$keys" ] || rm -rf "$keys"
+  [ "$wine_up" = 0 ] || timeout 30 wineserver -k >/dev/null 2>&1 || true
+}
+trap clean_up EXIT
 
 packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build
           qt6-base-dev qt6-base-dev-tools qt6-l10n-tools qt6-translations-l10n wixl msitools
@@ -61,6 +70,7 @@ if [ "${VEXORA_WINDOWS_TESTS:-1}" != 0 ] && [ -z "${VEXORA_SIGN_PFX:-}" ]; then
              -o -name '*.msi' -print0)
   [ "$signed" -ge 10 ] || { say "only $signed signed files found" >&2; exit 1; }
   rm -rf "$keys"
+  keys=""
   say "signing: $signed files signed and verified (test certificate)"
 fi
 packages
@@ -72,7 +82,7 @@ if [ "${VEXORA_WINDOWS_TESTS:-1}" != 0 ]; then
   export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
   export WINEARCH=win64
   rm -rf "$WINEPREFIX"
-  trap 'timeout 30 wineserver -k >/dev/null 2>&1 || true' EXIT
+  wine_up=1
   say "making a wine prefix"
   timeout 600 wineboot --init >/dev/null 2>&1
   timeout 120 wineserver -w || true

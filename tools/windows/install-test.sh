@@ -7,8 +7,9 @@
 set -euo pipefail
 build=$1
 folder=$(mktemp -d)
+log=$(mktemp)
 started=""
-trap '[ -z "$started" ] || kill -- "-$started" 2>/dev/null || true; rm -rf "$folder"' EXIT
+trap '[ -z "$started" ] || kill -- "-$started" 2>/dev/null || true; rm -rf "$folder" "$log"' EXIT
 cmake --install "$build" --prefix "$folder" >/dev/null
 
 # The data set as the build lists it, and what the program runs on.
@@ -34,7 +35,6 @@ grep -a -q '8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a' "$folder/vexora.exe" ||
 # Started from another folder, it must find its data beside itself and keep running. It
 # runs in a process group of its own, which is ended afterwards: wine, Xvfb and Vexora.
 cd /
-log=$(mktemp)
 setsid xvfb-run -a -s "-screen 0 1024x768x24" wine "$folder/vexora.exe" >"$log" 2>&1 &
 started=$!
 sleep 8

@@ -22,9 +22,14 @@ install_missing "sign" osslsigncode
 options=(-pkcs12 "$VEXORA_SIGN_PFX" -readpass "$VEXORA_SIGN_PASSWORD_FILE" -h sha256
          -n Vexora -i https://www.tolvane.example/)
 [ -z "${VEXORA_SIGN_TIMESTAMP:-}" ] || options+=(-ts "$VEXORA_SIGN_TIMESTAMP")
+# A half-written signed copy is never left beside its file, whatever ends the run.
+signing=""
+trap '[ -z "$signing" ] || rm -f "$signing"' EXIT
 for file in "$@"; do
-  osslsigncode sign "${options[@]}" -in "$file" -out "$file.signed" >/dev/null ||
-    { rm -f "$file.signed"; echo "sign: could not sign $file" >&2; exit 1; }
-  mv "$file.signed" "$file"
+  signing=$file.signed
+  osslsigncode sign "${options[@]}" -in "$file" -out "$signing" >/dev/null ||
+    { echo "sign: could not sign $file" >&2; exit 1; }
+  mv "$signing" "$file"
+  signing=""
 done
 echo "sign: signed $# file(s) with $(basename "$VEXORA_SIGN_PFX")"
