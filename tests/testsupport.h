@@ -2,6 +2,7 @@
 
 #include "data/Module1.h"
 #include "testnames.h"
+#include "uiprobes.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,33 +17,6 @@ class QWidget;
 
 namespace testsupport {
 
-// How a test answers a message box: OK clicked, or Enter pressed where the box's focus
-// is, as a keyboard user would.
-enum class Answer { ClickOk, PressEnter };
-
-// One message box as it was while it was up.
-struct SeenBox {
-    bool program = false; // shown by the program's one message-box function ("MsgBox")
-    QString title;
-    QString text;
-    int icon = -1;
-    QStringList buttons;
-};
-
-// Runs `action`, answering every modal message box as it comes, and gives the boxes in
-// the order they appeared. `read`, when given, runs while each box is up, with the box,
-// to read it or the windows behind it.
-QList<SeenBox> inspectMessageBoxes(const std::function<void()> &action,
-                                   const std::function<void(QMessageBox *)> &read = {},
-                                   Answer answer = Answer::ClickOk);
-
-// The same, giving only the boxes' texts.
-QStringList answerMessageBoxes(const std::function<void()> &action,
-                               const std::function<void(QMessageBox *)> &read = {});
-
-// True when no top-level window is left on screen: a test's windows are all gone.
-bool noWindowShown();
-
 // Names of the labels and push buttons in `window` whose caption does not fit inside
 // them: a label's cut off at the right or at the bottom, a button's wider than the
 // room its style leaves for it.
@@ -56,9 +30,6 @@ void hideSystemInformationTools();
 // A copy of the real data files (country list and both flag folders) in a fresh
 // temporary folder that a test may change freely.
 std::unique_ptr<QTemporaryDir> copyOfData();
-
-// Writes `bytes` to `path`, making folders as needed.
-void writeFile(const QString &path, const QByteArray &bytes);
 
 // Writes a fixture program folder: the list of kNames and one flag picture per name,
 // `baseWidth + entry` pixels wide, so a test can tell which entry a picture shows.

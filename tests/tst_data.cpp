@@ -4,6 +4,7 @@
 #include "data/ExerciseRules.h"
 #include "data/FlagDescriptions.h"
 #include "data/FlagPaths.h"
+#include "data/Languages.h"
 #include "data/Module1.h"
 #include "testnames.h"
 
@@ -429,9 +430,9 @@ void tst_data::shippedDescriptions() {
     QFETCH(int, entry);
     QFETCH(QStringList, giveaways);
     QStringList everyName;
-    for (const char *language : {"", "es", "fr"}) {
+    for (const QString &language : kLanguages) {
         const auto list = ReadCountryListFile(QStringLiteral(VEXORA_SOURCE_DATA_DIR "/") +
-                                              QLatin1StringView(language));
+                                              (language == kBaseLanguage ? QString() : language));
         QVERIFY(std::holds_alternative<CountryNameList>(list));
         for (const QString &name : std::get<CountryNameList>(list))
             everyName.append(name);

@@ -4,6 +4,7 @@
 // rendered pixels of every window in every language: text contrast, the edges and marks
 // of controls, a visible focus indicator, and the size or spacing of click targets.
 #include "app/MDIForm1.h"
+#include "data/Languages.h"
 #include "framedriver.h"
 #include "testsupport.h"
 #include "ui/ChildWindow.h"
@@ -574,10 +575,10 @@ void tst_schemes::meetsWcagAA_data() {
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<int>("boxes");
     for (const bool dark : {false, true})
-        for (const char *language : {"en", "es", "fr"})
+        for (const QString &language : kLanguages)
             for (const WindowRow &row : kWindows)
-                QTest::addRow("%s, %s, %s", dark ? "dark" : "light", language, row.name)
-                    << dark << QString::fromLatin1(language) << row.menuItem << row.boxes;
+                QTest::addRow("%s, %s, %s", dark ? "dark" : "light", qPrintable(language), row.name)
+                    << dark << language << row.menuItem << row.boxes;
 }
 
 void tst_schemes::meetsWcagAA() {

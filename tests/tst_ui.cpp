@@ -1,5 +1,4 @@
 // The thin window layer: units, colours, the message box, controls and pictures.
-#include "testsupport.h"
 #include "ui/Colors.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
@@ -7,6 +6,7 @@
 #include "ui/MsgBox.h"
 #include "ui/PictureFile.h"
 #include "ui/Twips.h"
+#include "uiprobes.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
