@@ -77,16 +77,18 @@ if(VEXORA_WASM_NODE_TESTS AND VEXORA_NODE)
   enable_testing()
   add_executable(tst_data ${CMAKE_CURRENT_LIST_DIR}/../tests/tst_data.cpp)
   target_include_directories(tst_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tests)
-  target_link_libraries(tst_data PRIVATE vexora_data Qt6::Test)
+  # Qt Core speaks to the browser through embind, which qt_add_executable would add.
+  target_link_libraries(tst_data PRIVATE vexora_data Qt6::Test embind)
   # The language data sets are read where they stand in the source tree: under Node the
   # program's file system is the machine's own.
   target_compile_definitions(tst_data PRIVATE VEXORA_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
   target_link_options(tst_data PRIVATE "SHELL:-s NODERAWFS=1")
   # main()'s result becomes Node's exit status.
   target_link_options(tst_data PRIVATE "SHELL:-s EXIT_RUNTIME=1")
-  # Qt's link makes a module factory; Node runs main() by calling it.
+  # The program reads its .wasm from disk, not through Node's fetch. A link that makes
+  # a module factory (Qt 6.4's) needs calling; otherwise loading runs main().
   add_test(NAME tst_data COMMAND ${VEXORA_NODE} -e
-           "delete globalThis.fetch; require(process.argv[1])({arguments: process.argv.slice(2)})"
+           "delete globalThis.fetch; const m = require(process.argv[1]); if (typeof m === 'function') m({arguments: process.argv.slice(2)})"
            $<TARGET_FILE:tst_data>)
   set_tests_properties(tst_data PROPERTIES ENVIRONMENT "VEXORA_LANG=en" TIMEOUT 300)
 endif()

@@ -58,18 +58,25 @@ function vexoraEnded() {
 
 // Qt mirrors the windows into the page for screen readers once its hidden "Enable
 // Screen Reader" button is pressed; a learner should not have to find it, so the page
-// presses it as soon as Qt puts it there.
+// presses it as soon as Qt puts it there (inside the shadow root Qt gives its screen).
 function vexoraEnableScreenReader(screen) {
-  const press = () => {
-    const button = screen.querySelector('button.hidden-visually-read-by-screen-reader');
-    if (!button) return false;
-    button.click();
-    window.vexoraScreenReaderOn = true;
-    return true;
+  const selector = 'button.hidden-visually-read-by-screen-reader';
+  const button = () => {
+    for (const host of [screen, ...screen.querySelectorAll('*')]) {
+      const found = host.shadowRoot && host.shadowRoot.querySelector(selector);
+      if (found) return found;
+    }
+    return screen.querySelector(selector);
   };
-  if (press()) return;
-  const watch = new MutationObserver(() => { if (press()) watch.disconnect(); });
-  watch.observe(screen, { childList: true, subtree: true });
+  (function press() {
+    const found = button();
+    if (!found) {
+      if (!window.vexoraHasEnded) setTimeout(press, 20);
+      return;
+    }
+    found.click();
+    window.vexoraScreenReaderOn = true;
+  })();
 }
 
 // Steps of the start marked for the page's own timings (performance.getEntriesByType).
