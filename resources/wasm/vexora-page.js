@@ -98,10 +98,14 @@ function vexoraFetchData() {
   }).then((buffer) => { vexoraMark('data'); return buffer; });
 }
 
+// Both downloads start as soon as this script runs, before the rest of the page loads.
+vexoraMark('start');
+const vexoraProgram = vexoraFetchProgram();
+const vexoraData = vexoraFetchData();
+
 async function vexoraLoad() {
-  vexoraMark('start');
-  const program = vexoraFetchProgram();
-  const data = vexoraFetchData();
+  const program = vexoraProgram;
+  const data = vexoraData;
   const language = vexoraLanguage();
   document.documentElement.lang = language;
   document.querySelector('#vexora-intro').textContent = vexoraText('intro');
@@ -148,4 +152,5 @@ function vexoraKeepOffline() {
   navigator.serviceWorker.register('sw.js').catch(() => {});
 }
 
-window.addEventListener('load', vexoraLoad);
+// Once Qt's loader and the program's script have run (they follow this one).
+window.addEventListener('DOMContentLoaded', vexoraLoad);
