@@ -68,6 +68,19 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+def end_browser(browser):
+    """Waits for a browser that was told to go, kills it if it will not, and removes its
+    profile."""
+    proc = getattr(browser, "proc", None)
+    if proc and proc.poll() is None:
+        try:
+            proc.wait(20)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+    shutil.rmtree(browser.profile, ignore_errors=True)
+
+
 class Browser:
     """Debian's chromium, headless, with its DevTools port; one page."""
 
@@ -143,12 +156,7 @@ class Browser:
     def close(self):
         if getattr(self, "proc", None) and self.proc.poll() is None:
             self.proc.terminate()
-            try:
-                self.proc.wait(20)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        end_browser(self)
 
 
 class Firefox:
@@ -254,13 +262,7 @@ class Firefox:
             self.command("Marionette:Quit", {"flags": ["eForceQuit"]})
         except Exception:  # already gone
             pass
-        if getattr(self, "proc", None) and self.proc.poll() is None:
-            try:
-                self.proc.wait(20)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
-        shutil.rmtree(self.profile, ignore_errors=True)
+        end_browser(self)
 
 
 def run_firefox(args, language, languages, query, names, tr, timings):
