@@ -491,6 +491,22 @@ def ax_press(s, node):
              functionDeclaration="function () { this.click(); }")
 
 
+SHOW_MIRROR = """(show => {
+  for (const host of document.querySelectorAll('*')) {
+    if (!host.shadowRoot) continue;
+    for (const box of host.shadowRoot.querySelectorAll('.qt-window-a11y-container')) {
+      box.style.zIndex = show ? '10' : '';
+      for (const e of box.children) {
+        if (e.getAttribute('aria-hidden') === 'true') continue;
+        e.style.zIndex = show ? '10' : '-1';
+        e.style.outline = show ? '2px solid #d00' : '';
+        e.style.background = show ? 'rgba(255, 255, 160, 0.85)' : '';
+      }
+    }
+  }
+})(%s)"""
+
+
 def squeeze(text):
     return " ".join(text.split())
 
@@ -558,6 +574,11 @@ def screen_reader_walk(s, names, descriptions, tr):
                                   and ax_checked(n) for n in nodes))
         if question == 0:
             s.screenshot("reader-question")
+            # The mirror made visible over the windows, for the README: each element
+            # a screen reader reads, outlined where Qt placed it.
+            s.b.evaluate(SHOW_MIRROR % "true")
+            s.screenshot("reader-mirror")
+            s.b.evaluate(SHOW_MIRROR % "false")
     ax_press(s, ax_wait(s, "Next", named("button", tr("Next"))))
     hear_box(tr("Press Start to Continue"), "series end")
 
