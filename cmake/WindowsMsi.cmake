@@ -17,7 +17,9 @@ if(NOT VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
 endif()
 
 # The namespace of our generated identifiers: the package's UpgradeCode.
-if(NOT UPGRADE_CODE MATCHES "^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$")
+set(hex "[0-9A-F]")
+string(REPEAT ${hex} 4 hex4)
+if(NOT UPGRADE_CODE MATCHES "^${hex4}${hex4}-${hex4}-${hex4}-${hex4}-${hex4}${hex4}${hex4}$")
   message(FATAL_ERROR "WindowsMsi.cmake: '${UPGRADE_CODE}' is no upgrade code")
 endif()
 set(namespace ${UPGRADE_CODE})

@@ -58,8 +58,12 @@ old_folder=$work/old
 cp -a "$source_folder" "$old_folder"
 echo "only in the old version" >"$old_folder/retired.txt"
 old_msi=$work/Vexora-0.1.0-win64.msi
-cmake -DWIXL=wixl -DFOLDER="$old_folder" -DVERSION=0.1.0 -DRUNNING_CHECK="$running_check" \
-      -DSOURCE_DIR="$top" -DOUTPUT="$old_msi" -P "$top/cmake/WindowsMsi.cmake" >/dev/null
+# The same product line as the package under test, read from it.
+upgrade_code=$(msiinfo export "$msi" Property | tr -d '\r{}' | awk -F'\t' '$1 == "UpgradeCode" {print $2}')
+[ -n "$upgrade_code" ] || fail "the package has no UpgradeCode"
+cmake -DWIXL=wixl -DFOLDER="$old_folder" -DVERSION=0.1.0 -DUPGRADE_CODE="$upgrade_code" \
+      -DRUNNING_CHECK="$running_check" -DSOURCE_DIR="$top" -DOUTPUT="$old_msi" \
+      -P "$top/cmake/WindowsMsi.cmake" >/dev/null
 
 uninstall_leaves_nothing() {
   msiexec uninstall /x "$(winepath -w "$msi")" || fail "the uninstall failed with exit code $?"
