@@ -85,10 +85,12 @@ if(VEXORA_WASM_NODE_TESTS AND VEXORA_NODE)
   target_link_options(tst_data PRIVATE "SHELL:-s NODERAWFS=1")
   # main()'s result becomes Node's exit status.
   target_link_options(tst_data PRIVATE "SHELL:-s EXIT_RUNTIME=1")
-  # The program reads its .wasm from disk, not through Node's fetch. A link that makes
-  # a module factory (Qt 6.4's) needs calling; otherwise loading runs main().
+  # The program reads its .wasm from disk, not through Node's fetch. Qt 6.8 asks the
+  # browser's navigator for the system's languages, which Node 20 has not: an English
+  # one stands in. A link that makes a module factory (Qt 6.4's) needs calling;
+  # otherwise loading runs main().
   add_test(NAME tst_data COMMAND ${VEXORA_NODE} -e
-           "delete globalThis.fetch; const m = require(process.argv[1]); if (typeof m === 'function') m({arguments: process.argv.slice(2)})"
+           "delete globalThis.fetch; globalThis.navigator ??= {language: 'en', languages: ['en']}; const m = require(process.argv[1]); if (typeof m === 'function') m({arguments: process.argv.slice(2)})"
            $<TARGET_FILE:tst_data>)
   set_tests_properties(tst_data PROPERTIES ENVIRONMENT "VEXORA_LANG=en" TIMEOUT 300)
 endif()
