@@ -1,6 +1,8 @@
 #include "platform/Browser.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QObject>
+#include <QRadioButton>
 #include <QStringList>
 #include <QWidget>
 
@@ -65,6 +68,39 @@ protected:
 private:
     bool told_ = false;
 };
+
+// The page's screen-reader mirror chooses a radio button with the button's first
+// action, which for Qt's own radio buttons is "toggle": it checks the button without a
+// click, so the exercise never hears the answer. Ours offer "press", a click, as a
+// learner's click or Space gives.
+class RadioAccessible final : public QAccessibleWidget {
+public:
+    explicit RadioAccessible(QRadioButton *button)
+        : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<QRadioButton *>(widget())->text().remove(u'&');
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = static_cast<QRadioButton *>(widget())->isChecked();
+        return state;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &name) override {
+        if (name == pressAction() && widget()->isEnabled())
+            static_cast<QRadioButton *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *radioAccessible(const QString &className, QObject *object) {
+    if (className == u"QRadioButton" && object && object->isWidgetType())
+        return new RadioAccessible(static_cast<QRadioButton *>(object));
+    return nullptr;
+}
 
 QJsonObject describe(const QString &name, const QString &kind, const QString &text,
                      const QRect &globalRect) {
@@ -155,6 +191,7 @@ EMSCRIPTEN_BINDINGS(vexora_browser) {
 void start() {
     addFonts();
     qApp->installEventFilter(new EndWatcher(qApp));
+    QAccessible::installFactory(radioAccessible);
     // For the page, as the module object is not global.
     emscripten::val::global("globalThis")
         .set("vexoraShownWidgets", emscripten::val::module_property("vexoraShownWidgets"));

@@ -743,12 +743,24 @@ def offline(args, names, tr, timings):
         b.close()
 
 
+def ts_text(element):
+    """An element's text as the program has it: Linguist writes a carriage return as a
+    <byte value="xd"/> element inside the text."""
+    parts = [element.text or ""]
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            parts.append(chr(int(value[1:], 16) if value.startswith("x") else int(value)))
+        parts.append(child.tail or "")
+    return "".join(parts)
+
+
 def translations(ts_file):
     table = {}
     for message in ET.parse(ts_file).getroot().iter("message"):
         source, translation = message.find("source"), message.find("translation")
-        if source is not None and translation is not None and translation.text:
-            table[source.text] = translation.text
+        if source is not None and translation is not None and ts_text(translation):
+            table[ts_text(source)] = ts_text(translation)
     return table
 
 
