@@ -37,6 +37,7 @@ function vexoraLanguage() {
 function vexoraText(key) { return vexoraTexts[vexoraLanguage()][key]; }
 
 function vexoraShowStatus(text, restart) {
+  window.vexoraStatusShown = true;
   const span = document.querySelector('#vexora-text');
   span.textContent = text;
   if (restart) {
@@ -71,7 +72,8 @@ function vexoraEnableScreenReader(screen) {
   (function press() {
     const found = button();
     if (!found) {
-      if (!window.vexoraHasEnded) setTimeout(press, 20);
+      // Until Qt's windows come; a page that shows why Vexora stopped stops looking.
+      if (!window.vexoraStatusShown) setTimeout(press, 20);
       return;
     }
     found.click();

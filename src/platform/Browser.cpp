@@ -158,10 +158,6 @@ std::string shownWidgets() {
         for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
             if (!bar->isVisible())
                 continue;
-            // The item the keyboard is on in the menu bar (Alt, arrows).
-            if (const QAction *active = bar->activeAction())
-                shown.append(QJsonObject{{QStringLiteral("name"), active->objectName()},
-                                         {QStringLiteral("kind"), QStringLiteral("ActiveAction")}});
             for (QAction *action : bar->actions()) {
                 const QRect place = bar->actionGeometry(action);
                 if (action->isVisible() && !place.isEmpty())
