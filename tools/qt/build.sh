@@ -15,7 +15,7 @@
 # root of that release (tools/debian13.sh), with the cache shared.
 #
 # A finished prefix is reused: the stamp inside it, written last after a check, names
-# the source and the patches. A run that was stopped carries on where it was. The
+# the source, the patches and a digest of the options; other options or patches rebuild. A run that was stopped carries on where it was. The
 # downloaded sources stay in the cache; the build tree goes once installed. The last
 # line printed is the prefix. Fresh, on two idle cores: Windows about 35 minutes.
 #
@@ -39,12 +39,27 @@ patches=("$top/tools/qt/patches/$platform"/*.patch)
 patch_sum=none
 [ ${#patches[@]} -eq 0 ] || patch_sum=$(cat "${patches[@]}" | sha256sum | cut -c1-16)
 
+log=$work/build.log
+configure=(
+  -G Ninja -S "$work/src" -B "$work/build"
+  -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_INSTALL_PREFIX="$prefix"
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+  "${target_configure[@]}"
+)
+printf -v wanted '%q ' "${configure[@]}" "patches: $patch_sum"
+# Where the cache is does not change what is built: a Qt built in another cache and
+# moved here still counts.
+settings_sum=$(printf '%s' "${wanted//"$cache"/@cache@}" | sha256sum | cut -c1-16)
+
 complete() {
   [ -f "$stamp" ] || return 1
   local f
   for f in "${key_files[@]}"; do [ -e "$prefix/$f" ] || return 1; done
-  # A Qt built with other patches is rebuilt.
-  [ "$patch_sum" = none ] || grep -qxF "patches: $patch_sum" "$stamp"
+  # A Qt built with other options or patches is rebuilt.
+  grep -qxF "settings: $settings_sum" "$stamp"
 }
 
 mkdir -p "$cache"
@@ -91,20 +106,8 @@ esac
 dsc=$downloads/qt6-base_${host_version#*:}.dsc
 prepare_env
 
-log=$work/build.log
-configure=(
-  -G Ninja -S "$work/src" -B "$work/build"
-  -DCMAKE_BUILD_TYPE=Release
-  -DCMAKE_INSTALL_PREFIX="$prefix"
-  -DQT_HOST_PATH=/usr
-  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
-  "${target_configure[@]}"
-)
-
 # A run that was stopped (or failed) with the same options and patches carries on where
 # it was; anything else starts afresh.
-printf -v wanted '%q ' "${configure[@]}" "patches: $patch_sum"
 if [ -f "$work/configure.args" ] && [ "$(cat "$work/configure.args")" = "$wanted" ] &&
    [ -f "$work/build/build.ninja" ] && [ -f "$prefix/.prepared" ]; then
   echo "$what: carrying on with the build left in $work"
@@ -157,12 +160,20 @@ done
   echo "Qt $qt_version ($platform) from Debian source qt6-base $host_version"
   echo "compiler: $(compiler_line)"
   echo "patches: $patch_sum"
+  echo "settings: $settings_sum"
   printf 'configured with:'
   printf ' %q' "${configure[@]}"
   echo
 } >"$stamp"
 rm -rf "$work"
 
+# The processor time of everything the build ran, for fresh-machine estimates.
+times_file=$(mktemp)
+times >"$times_file"
+cpu=$(awk 'NR == 2 { for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); n += t[1] * 60 + t[2] }
+                     printf "%d", n / 60 }' "$times_file")
+rm -f "$times_file"
 elapsed=$((SECONDS - start))
-printf '%s: built and installed in %dm%02ds\n' "$what" $((elapsed / 60)) $((elapsed % 60))
+printf '%s: built and installed in %dm%02ds (%s CPU-minutes)\n' "$what" $((elapsed / 60)) \
+  $((elapsed % 60)) "$cpu"
 echo "$prefix"

@@ -64,6 +64,8 @@ target_configure=(
   -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
   -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
   -DFEATURE_style_stylesheet=OFF
+  # Qt's own code compiled for size (-Os): the page is downloaded on every first visit.
+  -DFEATURE_optimize_size=ON
 )
 
 # Qt looks for Emscripten through an SDK folder: a .emscripten naming the root inside

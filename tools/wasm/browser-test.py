@@ -9,7 +9,7 @@ shows, Self Test opens from the menu, Start, Next, a right and a wrong answer gi
 design's "             Correct" and "Try Again" (the translations in Spanish). In
 English it also visits every window (Help, Learn 1, Learn 2, About with System Info)
 and ends with Exit; taps (DevTools touch events) take a Self Test question; the keyboard
-(Tab, Space, Enter) takes one too, and a box leaves the window as it was until OK. Then, in English, Spanish and French, the whole Self Test is taken through
+(Alt and the arrows in the menu bar, Tab, Space, Enter) takes one too, and a box leaves the window as it was until OK. Then, in English, Spanish and French, the whole Self Test is taken through
 the browser's accessibility tree alone, as a screen reader would: the page's mirror of
 the windows (DevTools Accessibility.getFullAXTree), each flag's description read to
 find the right answer, the answers as named radio buttons, the message boxes as alert
@@ -390,6 +390,7 @@ KEYS = {  # name: (code, Windows key code, text)
     "Tab": ("Tab", 9, ""), "Enter": ("Enter", 13, "\r"), " ": ("Space", 32, " "),
     "ArrowRight": ("ArrowRight", 39, ""),
     "ArrowLeft": ("ArrowLeft", 37, ""), "ArrowDown": ("ArrowDown", 40, ""),
+    "Alt": ("AltLeft", 18, ""),
 }
 
 
@@ -400,19 +401,29 @@ def press_key(b, key):
     if text:
         down["text"] = text
         down["unmodifiedText"] = text
+    # As a real keyboard gives it: Alt's own press already says Alt is down (altKey).
+    if key == "Alt":
+        down["modifiers"] = 1
     b.call("Input.dispatchKeyEvent", **down)
     b.call("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
            windowsVirtualKeyCode=vk, nativeVirtualKeyCode=vk)
 
 
 def keyboard(s, names, tr):
-    """Self Test by keyboard: Tab to Start and Next, Space; Tab into the answers, Space;
-    Enter closes each box. Start with a question on screen leaves it there until the
-    box's OK. (The window is opened from the menu with the mouse: Qt 6.8.2's browser
-    platform gives Alt no way into the menu bar.)"""
-    s.menu("xself")
+    """Self Test by keyboard: Alt into the menu bar, the arrow keys to Self Test, Enter;
+    Tab to Start and Next, Space; Tab into the answers, Space; Enter closes each box.
+    Start with a question on screen leaves it there until the box's OK."""
+    frame = s.widget("MDIForm1")
+    # The page's keyboard goes to the program: a click on the frame's empty corner.
+    s.b.click(frame["x"] + frame["w"] - 30, frame["y"] + frame["h"] - 30)
+    time.sleep(0.2)
+    press_key(s.b, "Alt")
+    # Help, Learn 1, Learn 2, Self Test.
+    for _ in range(3):
+        press_key(s.b, "ArrowRight")
+    press_key(s.b, "Enter")
     s.window("Form3")
-    s.click("Form3")  # the page's keyboard goes to the program
+    s.screenshot("keyboard-menu")
 
     def tab_to(test, what):
         for _ in range(20):
