@@ -15,17 +15,36 @@ set(VEXORA_WASM_FONT_DIR /usr/share/fonts/truetype/liberation CACHE PATH
     "Debian's Liberation fonts (fonts-liberation)")
 
 
-# The faces the windows use (sans regular, bold and bold italic, serif bold italic).
+find_program(VEXORA_PYTHON python3 REQUIRED)
+
+# The faces the windows use (sans regular, bold and bold italic, serif bold italic), cut
+# down to the letters of the page's languages and of every text it can show
+# (tools/wasm/subset-fonts.py): the whole faces were a third of the download.
 set(VEXORA_WASM_FONTS)
+set(VEXORA_WASM_FONTS_CUT)
+set(fonts_dir ${CMAKE_CURRENT_BINARY_DIR}/browser-fonts)
 foreach(face LiberationSans-Regular LiberationSans-Bold LiberationSans-BoldItalic
              LiberationSerif-BoldItalic)
   if(NOT EXISTS ${VEXORA_WASM_FONT_DIR}/${face}.ttf)
     message(FATAL_ERROR "${VEXORA_WASM_FONT_DIR}/${face}.ttf is missing (Debian: fonts-liberation)")
   endif()
   list(APPEND VEXORA_WASM_FONTS ${VEXORA_WASM_FONT_DIR}/${face}.ttf)
+  list(APPEND VEXORA_WASM_FONTS_CUT ${fonts_dir}/${face}.ttf)
 endforeach()
-qt_add_resources(vexora vexora_browser_fonts PREFIX /fonts BASE ${VEXORA_WASM_FONT_DIR}
-                 FILES ${VEXORA_WASM_FONTS} OPTIONS --no-zstd)
+file(GLOB font_texts CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../translations/*.ts)
+foreach(file IN LISTS VEXORA_DATA_SET)
+  if(file MATCHES "\\.txt$")
+    list(APPEND font_texts ${VEXORA_DATA_DIR}/${file})
+  endif()
+endforeach()
+add_custom_command(OUTPUT ${VEXORA_WASM_FONTS_CUT}
+  COMMAND ${VEXORA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/subset-fonts.py
+          --out ${fonts_dir} --texts ${font_texts} -- ${VEXORA_WASM_FONTS}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/subset-fonts.py ${VEXORA_WASM_FONTS}
+          ${font_texts}
+  COMMENT "Cutting the page's fonts down to its letters")
+qt_add_resources(vexora vexora_browser_fonts PREFIX /fonts BASE ${fonts_dir}
+                 FILES ${VEXORA_WASM_FONTS_CUT} OPTIONS --no-zstd)
 
 # The data files go where the program looks for them, beside the program, which is the
 # root of Emscripten's file system; the page downloads them as vexora.data.
@@ -46,7 +65,6 @@ qt_finalize_target(vexora)
 # The folder to serve: our page in place of Qt's, the program, the loader and the icons,
 # with the page's Content-Security-Policy, its service worker and compressed copies
 # (tools/wasm/make-site.py).
-find_program(VEXORA_PYTHON python3 REQUIRED)
 find_program(VEXORA_BROTLI brotli)
 if(NOT VEXORA_BROTLI)
   message(FATAL_ERROR "brotli not found (Debian: brotli); the page's files get brotli copies")
