@@ -42,6 +42,9 @@ void addFonts() {
             qWarning("vexora: the font %s could not be added", qPrintable(file));
     }
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    // Qt's default face in a browser, whose files our Qt leaves out: message boxes and
+    // title bars get the sans face too.
+    QFont::insertSubstitution(QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
 }

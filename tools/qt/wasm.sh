@@ -66,6 +66,9 @@ target_configure=(
   -DFEATURE_style_stylesheet=OFF
   # Qt's own code compiled for size (-Os): the page is downloaded on every first visit.
   -DFEATURE_optimize_size=ON
+  # Without the DejaVu faces Qt bundles (our patch 0003): the program brings the fonts
+  # its windows ask for.
+  -DQT_WASM_BUNDLED_FONTS=OFF
 )
 
 # Qt looks for Emscripten through an SDK folder: a .emscripten naming the root inside
