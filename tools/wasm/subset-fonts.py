@@ -16,6 +16,7 @@ Python 3 with fontTools (Debian: python3-fonttools).
 import argparse
 import os
 import sys
+import xml.etree.ElementTree as ET
 
 try:
     from fontTools import subset
@@ -32,10 +33,14 @@ def kept_characters(text_files):
         keep.update(range(first, last + 1))
     for path in text_files:
         try:
-            with open(path, encoding="utf-8", errors="replace") as f:
-                keep.update(ord(c) for c in f.read() if ord(c) >= 0x20)
-        except OSError as e:
-            sys.exit(f"subset-fonts: {path}: {e.strerror}")
+            if path.endswith(".ts"):  # Qt Linguist's XML, whose entities stand for letters
+                text = "".join(ET.parse(path).getroot().itertext())
+            else:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    text = f.read()
+        except (OSError, ET.ParseError) as e:
+            sys.exit(f"subset-fonts: {path}: {e}")
+        keep.update(ord(c) for c in text if ord(c) >= 0x20)
     return keep
 
 
