@@ -69,6 +69,8 @@ target_configure=(
   # Without the DejaVu faces Qt bundles (our patch 0003): the program brings the fonts
   # its windows ask for.
   -DQT_WASM_BUNDLED_FONTS=OFF
+  # Sources compiled in batches (a unity build): a third less compile on a fresh machine.
+  -DQT_UNITY_BUILD=ON
 )
 
 # Qt looks for Emscripten through an SDK folder: a .emscripten naming the root inside
