@@ -15,10 +15,11 @@
 # root of that release (tools/debian13.sh), with the cache shared.
 #
 # A finished prefix is reused: the stamp inside it, written last after a check, names
-# the source, the patches and a digest of the options; other options or patches rebuild. A run that was stopped carries on where it was. The
-# downloaded sources stay in the cache; the build tree goes once installed. The last
-# line printed is the prefix, after the build's processor time: Windows about 58 CPU-minutes,
-# the browser's about 24.
+# the source, the patches and a digest of the options; other options or patches
+# rebuild. A run that was stopped carries on where it was. The downloaded sources stay
+# in the cache; the build tree goes once installed. The last line printed is the
+# prefix, after the build's processor time: Windows about 58 CPU-minutes, the
+# browser's about 24.
 #
 # VEXORA_CACHE moves the cache; VEXORA_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail
