@@ -27,8 +27,10 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 start=$SECONDS
 platform=${1:-}
 settings=$top/tools/qt/$platform.sh
-[ -n "$platform" ] && [ -f "$settings" ] ||
-  { echo "usage: bash tools/qt/build.sh windows|wasm" >&2; exit 2; }
+case $platform in
+  windows|wasm) ;;
+  *) echo "usage: bash tools/qt/build.sh windows|wasm" >&2; exit 2 ;;
+esac
 
 cache=${VEXORA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/vexora}
 # shellcheck source=tools/qt/windows.sh

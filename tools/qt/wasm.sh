@@ -9,6 +9,8 @@
 # that names Debian's Emscripten. Users of this Qt set, as tools/wasm/build.sh does:
 #   EMSDK=<prefix>/emsdk EMSCRIPTEN=/usr/share/emscripten NODE_PATH=/usr/share/nodejs
 #   EMSDK_PYTHON=/usr/bin/python3
+# shellcheck source=tools/qt/unused-widgets.sh
+. "$top/tools/qt/unused-widgets.sh"
 what="wasm Qt"
 qt_version=6.8.2
 prefix=$cache/qt-$qt_version-wasm32-emscripten
@@ -47,23 +49,8 @@ target_configure=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-  # Widgets and dialogs the program does not use (it has the MDI area, menus, labels,
-  # buttons, group boxes and message boxes); message boxes and the MDI windows keep
-  # what they are made of.
-  -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
-  -DFEATURE_progressdialog=OFF -DFEATURE_inputdialog=OFF -DFEATURE_errormessage=OFF
-  -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
-  -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
-  -DFEATURE_fontcombobox=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF
-  -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF -DFEATURE_datawidgetmapper=OFF
-  -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF -DFEATURE_listwidget=OFF
-  -DFEATURE_tableview=OFF -DFEATURE_treeview=OFF
-  -DFEATURE_graphicsview=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF
-  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF
-  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
-  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
-  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_style_stylesheet=OFF
+  # Widgets and dialogs the program does not use (tools/qt/unused-widgets.sh).
+  $(unused_widgets_switches)
   # Qt's own code compiled for size (-Os): the page is downloaded on every first visit.
   -DFEATURE_optimize_size=ON
   # Without the DejaVu faces Qt bundles (our patch 0003): the program brings the fonts

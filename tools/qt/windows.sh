@@ -5,6 +5,8 @@
 #
 # Note for users of this Qt: Debian's host rcc compresses with zstd, which this Qt has
 # not, so rcc must be given --no-zstd (set(CMAKE_AUTORCC_OPTIONS --no-zstd)).
+# shellcheck source=tools/qt/unused-widgets.sh
+. "$top/tools/qt/unused-widgets.sh"
 what="windows Qt"
 qt_version=6.4.2
 prefix=$cache/qt-$qt_version-mingw-w64-x86_64-posix
@@ -46,22 +48,10 @@ target_configure=(
   -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
   # Debian's patches allow this host-only tool when cross-compiling.
   -DFEATURE_androiddeployqt=OFF
-  # Widgets and dialogs the program does not use, as for the browser's Qt
-  # (tools/qt/wasm.sh): a smaller Qt, and a shorter build on a fresh machine. The input
-  # dialog, tree view and table view stay: Qt 6.4's Windows style uses them unguarded.
-  -DFEATURE_colordialog=OFF -DFEATURE_filedialog=OFF -DFEATURE_fontdialog=OFF
-  -DFEATURE_progressdialog=OFF -DFEATURE_errormessage=OFF
-  -DFEATURE_wizard=OFF -DFEATURE_calendarwidget=OFF -DFEATURE_datetimeedit=OFF
-  -DFEATURE_keysequenceedit=OFF -DFEATURE_lcdnumber=OFF -DFEATURE_dial=OFF
-  -DFEATURE_fontcombobox=OFF -DFEATURE_commandlinkbutton=OFF -DFEATURE_splashscreen=OFF
-  -DFEATURE_columnview=OFF -DFEATURE_undoview=OFF -DFEATURE_datawidgetmapper=OFF
-  -DFEATURE_treewidget=OFF -DFEATURE_tablewidget=OFF -DFEATURE_listwidget=OFF
-  -DFEATURE_graphicsview=OFF -DFEATURE_dockwidget=OFF -DFEATURE_toolbox=OFF
-  -DFEATURE_syntaxhighlighter=OFF -DFEATURE_textbrowser=OFF
-  -DFEATURE_undocommand=OFF -DFEATURE_undostack=OFF -DFEATURE_undogroup=OFF
-  -DFEATURE_pdf=OFF -DFEATURE_textodfwriter=OFF -DFEATURE_textmarkdownreader=OFF
-  -DFEATURE_textmarkdownwriter=OFF -DFEATURE_movie=OFF -DFEATURE_systemtrayicon=OFF
-  -DFEATURE_style_stylesheet=OFF
+  # Widgets and dialogs the program does not use (tools/qt/unused-widgets.sh): a smaller
+  # Qt, and a shorter build on a fresh machine. The input dialog, tree view and table
+  # view stay: Qt 6.4's Windows style uses them unguarded.
+  $(unused_widgets_switches inputdialog treeview tableview)
 )
 
 # The toolchain goes into the prefix: the installed qt.toolchain.cmake (and qt-cmake)

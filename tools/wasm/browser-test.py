@@ -6,15 +6,17 @@ chromium through the DevTools protocol, clicks with the mouse where the windows 
 reads what they show through the program's read-only list of shown widgets
 (vexoraShownWidgets: the canvas itself has no text to read). Per language: the frame
 shows, Self Test opens from the menu, Start, Next, a right and a wrong answer give the
-design's "             Correct" and "Try Again" (the translations in Spanish). In
+program's "             Correct" and "Try Again" (the translations in Spanish). In
 English it also visits every window (Help, Learn 1, Learn 2, About with System Info)
 and ends with Exit; taps (DevTools touch events) take a Self Test question; the keyboard
-(Alt and the arrows in the menu bar, Tab, Space, Enter) takes one too, and a box leaves the window as it was until OK. Then, in English, Spanish and French, the whole Self Test is taken through
-the browser's accessibility tree alone, as a screen reader would: the page's mirror of
-the windows (DevTools Accessibility.getFullAXTree), each flag's description read to
-find the right answer, the answers as named radio buttons, the message boxes as alert
-dialogs. The page is also shown at a Chromebook's 1366x768 and a tablet's 1024x768 and
-must fit. Screenshots of each step go into --out; timings into --out/timings.json.
+(Alt and the arrows in the menu bar, Tab, Space, Enter) takes one too, and a box leaves
+the window as it was until OK. Then, in English, Spanish and French, the whole Self
+Test is taken through the browser's accessibility tree alone, as a screen reader would:
+the page's mirror of the windows (DevTools Accessibility.getFullAXTree), each flag's
+description read to find the right answer, the answers as named radio buttons, the
+message boxes as alert dialogs. The page is also shown at a Chromebook's 1366x768 and
+a tablet's 1024x768 and must fit. Screenshots of each step go into --out; timings into
+--out/timings.json.
 Exits non-zero on the first thing not as expected.
 
 Python 3 with Debian's python3-websocket; chromium from Debian.

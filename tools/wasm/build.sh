@@ -24,8 +24,8 @@ if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
   exec bash "$top/tools/debian13.sh" run bash tools/wasm/build.sh
 fi
 
-packages=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools python3-fonttools
-          fonts-liberation chromium firefox-esr python3 python3-websocket)
+packages=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
+          fonts-liberation python3-fonttools chromium firefox-esr python3 python3-websocket)
 # shellcheck source=tools/packages.sh
 . "$top/tools/packages.sh"
 install_missing "wasm" "${packages[@]}"
