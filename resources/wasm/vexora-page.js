@@ -132,7 +132,9 @@ async function vexoraLoad() {
           vexoraMark('qt-started');
           document.querySelector('#vexora-status').style.display = 'none';
           screen.style.display = 'block';
-          vexoraKeepOffline();
+          // The worker copies every file of the page into its cache: begun now, that
+          // would slow the program's start, so it waits for the first painted frame.
+          vexoraAfterFirstFrame(vexoraKeepOffline);
         },
         onExit: (exit) => {
           if (window.vexoraHasEnded) return;
@@ -145,6 +147,12 @@ async function vexoraLoad() {
   } catch (e) {
     vexoraShowStatus(vexoraText('failed') + String(e), true);
   }
+}
+
+// Qt's loader calls main() right after onLoaded, before any timer can run, and the frame
+// main() shows is painted in the next animation frame: `then` runs after that one.
+function vexoraAfterFirstFrame(then) {
+  setTimeout(() => requestAnimationFrame(() => setTimeout(then, 0)), 0);
 }
 
 // Once the program runs, a service worker keeps the page's files for use without the

@@ -629,8 +629,10 @@ def download_sizes(site):
 def private(s, origin):
     """Nothing went anywhere but the page's own server, and nothing is kept but the
     service worker's copy of the page."""
+    # chrome: addresses are the browser's own pages (see arrive), which a web page
+    # cannot ask for.
     strangers = [u for u in s.b.requests if not u.startswith(origin + "/")
-                 and not u.startswith(("data:", "blob:"))]
+                 and not u.startswith(("data:", "blob:", "chrome:"))]
     if strangers:
         raise Failure(f"{s.prefix}: the page asked for other addresses: {strangers[:5]}")
     cookies = s.b.call("Network.getCookies", urls=[origin + "/"])["cookies"]
@@ -694,6 +696,24 @@ def touch(s, names, tr):
     s.gone("Form3")
 
 
+def arrive(b, url):
+    """Opens the page as a learner comes to it, from another site: first a browser page
+    of its own, which Chromium keeps in another renderer process. Navigated to straight
+    from the blank page it starts with, the page would share that page's process, where
+    Chromium closes the old page's widget a second later on the page's main thread: a
+    stall of 0.3-0.5 s in the middle of the program's start that a learner never has."""
+    b.call("Page.navigate", url="chrome://version")
+    deadline = time.time() + LOAD_TIMEOUT
+    while b.evaluate("location.protocol + document.readyState") != "chrome:complete":
+        if time.time() > deadline:
+            raise Failure("chrome://version did not load")
+        time.sleep(0.05)
+    # A moment for the browser to settle, as a learner's has been open a while: it
+    # readies a spare renderer process for the next site.
+    time.sleep(1)
+    b.call("Page.navigate", url=url)
+
+
 def wait_frame(b, prefix):
     deadline = time.time() + LOAD_TIMEOUT
     while not b.evaluate("window.vexoraFrameShownAt || 0"):
@@ -714,7 +734,7 @@ def offline(args, names, tr, timings):
     try:
         b.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_WATCH)
         s = Session(b, args.out, prefix)
-        b.call("Page.navigate", url=f"{origin}/index.html")
+        arrive(b, f"{origin}/index.html")
         wait_frame(b, prefix)
         timings["first-visit"] = stage_marks(b)
         # The worker has the page once it controls it.
@@ -728,13 +748,13 @@ def offline(args, names, tr, timings):
         if manifest.get("errors"):
             raise Failure(f"{prefix}: the web app manifest has errors: {manifest['errors']}")
         # A second visit, from the browser's caches.
-        b.call("Page.navigate", url=f"{origin}/index.html")
+        arrive(b, f"{origin}/index.html")
         wait_frame(b, prefix)
         timings["second-visit"] = stage_marks(b)
         server.stop()
         server = None
         b.call("Network.setCacheDisabled", cacheDisabled=True)
-        b.call("Page.navigate", url=f"{origin}/index.html")
+        arrive(b, f"{origin}/index.html")
         wait_frame(b, prefix)
         timings["offline-visit"] = stage_marks(b)
         s.window("frmWelcome")
@@ -850,7 +870,7 @@ def run(args, language, languages, query, names, tr, timings, visit_all,
     try:
         b.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_WATCH)
         s = Session(b, args.out, prefix)
-        b.call("Page.navigate", url=f"http://127.0.0.1:{args.port}/index.html{query}")
+        arrive(b, f"http://127.0.0.1:{args.port}/index.html{query}")
         deadline = time.time() + LOAD_TIMEOUT
         while b.evaluate("window.vexoraFrameShownAt || 0") == 0:
             if time.time() > deadline:
