@@ -725,8 +725,8 @@ def wait_frame(b, prefix):
 def offline(args, names, tr, timings):
     """Opened once, then with the server stopped and the HTTP cache off, so that only the
     service worker can answer: the frame shows and a Self Test answer is judged. Also
-    the second visit's timing from the browser's caches, and what Chromium says of the
-    page as an installable app."""
+    the timings of a second visit from the browser's caches and of one in the same tab,
+    and what Chromium says of the page as an installable app."""
     prefix = "offline"
     server = Server(args.site)
     origin = f"http://127.0.0.1:{server.port}"
@@ -751,6 +751,11 @@ def offline(args, names, tr, timings):
         arrive(b, f"{origin}/index.html")
         wait_frame(b, prefix)
         timings["second-visit"] = stage_marks(b)
+        # And again in the same tab, as a reload does: the same renderer process, which
+        # still holds the program's compiled code.
+        b.call("Page.navigate", url=f"{origin}/index.html")
+        wait_frame(b, prefix)
+        timings["same-tab-visit"] = stage_marks(b)
         server.stop()
         server = None
         b.call("Network.setCacheDisabled", cacheDisabled=True)
