@@ -284,6 +284,7 @@ def run_firefox(args, language, languages, query, names, tr, timings):
                 raise Failure(f"{prefix}: the frame did not show")
             time.sleep(0.05)
         timings[f"{prefix}-frame-ms"] = round((time.time() - start) * 1000)
+        fetched_once(b, prefix)
         s.screenshot("frame")
         self_test(s, names, tr, timings)
         print(f"browser test: {prefix}: passed")
@@ -660,6 +661,17 @@ def stage_marks(b):
     return marks
 
 
+def fetched_once(b, prefix):
+    """The program's files came down once each: the page preloads its two scripts, and
+    a preload the browser cannot match to its use is fetched a second time."""
+    counts = b.evaluate("""Object.fromEntries(
+        ['vexora.js', 'qtloader.js', 'vexora.wasm', 'vexora.data'].map((f) => [f,
+         performance.getEntriesByType('resource')
+           .filter((e) => new URL(e.name).pathname.endsWith('/' + f)).length]))""")
+    if any(n != 1 for n in counts.values()):
+        raise Failure(f"{prefix}: the page's files were fetched {counts} times")
+
+
 def tap(s, w):
     """A finger's tap in the middle of a widget."""
     x, y = w["x"] + w["w"] / 2, w["y"] + w["h"] / 2
@@ -883,6 +895,7 @@ def run(args, language, languages, query, names, tr, timings, visit_all,
             time.sleep(0.05)
         timings[f"{prefix}-frame-ms"] = b.evaluate("window.vexoraFrameShownAt")
         timings[f"{prefix}-navigator-languages"] = b.evaluate("navigator.languages")
+        fetched_once(b, prefix)
         s.window("frmWelcome")
         s.screenshot("frame")
         if descriptions is not None:
