@@ -155,8 +155,8 @@ function vexoraAfterFirstFrame(then) {
   setTimeout(() => requestAnimationFrame(() => setTimeout(then, 0)), 0);
 }
 
-// Once the program runs, a service worker keeps the page's files for use without the
-// network (sw.js; browsers allow one only on https or on this machine).
+// Once the frame is painted, a service worker keeps the page's files for use without
+// the network (sw.js; browsers allow one only on https or on this machine).
 function vexoraKeepOffline() {
   if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
   navigator.serviceWorker.register('sw.js').catch(() => {});
