@@ -888,11 +888,7 @@ def run(args, language, languages, query, names, tr, timings, visit_all,
         b.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_WATCH)
         s = Session(b, args.out, prefix)
         arrive(b, f"http://127.0.0.1:{args.port}/index.html{query}")
-        deadline = time.time() + LOAD_TIMEOUT
-        while b.evaluate("window.vexoraFrameShownAt || 0") == 0:
-            if time.time() > deadline:
-                raise Failure(f"{prefix}: the frame did not show; console: {b.console[-20:]}")
-            time.sleep(0.05)
+        wait_frame(b, prefix)
         timings[f"{prefix}-frame-ms"] = b.evaluate("window.vexoraFrameShownAt")
         timings[f"{prefix}-navigator-languages"] = b.evaluate("navigator.languages")
         fetched_once(b, prefix)
