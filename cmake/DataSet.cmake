@@ -96,16 +96,3 @@ function(vexora_data_install destination)
     endforeach()
   endforeach()
 endfunction()
-
-# Emscripten's --preload-file options that put the data set at the root of the page's
-# file system, where the program looks beside itself.
-function(vexora_data_preload_options out)
-  set(options)
-  foreach(language IN LISTS VEXORA_ALL_LANGUAGES)
-  vexora_data_place(${language} place)
-    foreach(item IN LISTS VEXORA_DATA_FILES VEXORA_DATA_FOLDERS)
-      list(APPEND options "SHELL:--preload-file ${VEXORA_DATA_DIR}/${place}${item}@/${place}${item}")
-    endforeach()
-  endforeach()
-  set(${out} ${options} PARENT_SCOPE)
-endfunction()

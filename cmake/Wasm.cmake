@@ -46,16 +46,34 @@ add_custom_command(OUTPUT ${VEXORA_WASM_FONTS_CUT}
 qt_add_resources(vexora vexora_browser_fonts PREFIX /fonts BASE ${fonts_dir}
                  FILES ${VEXORA_WASM_FONTS_CUT} OPTIONS --no-zstd)
 
-# The data files go where the program looks for them, beside the program, which is the
-# root of Emscripten's file system; the page downloads them as vexora.data.
-vexora_data_preload_options(VEXORA_WASM_PRELOAD)
+# The data set goes where the program looks for it, beside the program, which is the
+# root of Emscripten's file system; the page downloads it as vexora.data. The languages
+# share most pictures byte for byte: each is packed once, and its other names become
+# links to it as the program starts (tools/wasm/pack-data.py).
 set(VEXORA_WASM_DATA_FILES ${VEXORA_DATA_SET})
 list(TRANSFORM VEXORA_WASM_DATA_FILES PREPEND ${VEXORA_DATA_DIR}/)
-target_link_options(vexora PRIVATE ${VEXORA_WASM_PRELOAD}
+set(VEXORA_WASM_DATA_STAGE ${CMAKE_CURRENT_BINARY_DIR}/wasm-data)
+set(VEXORA_WASM_DATA_LINKS ${CMAKE_CURRENT_BINARY_DIR}/wasm-data-links.js)
+add_custom_command(
+  OUTPUT ${VEXORA_WASM_DATA_LINKS} ${CMAKE_CURRENT_BINARY_DIR}/wasm-data.stamp
+  COMMAND ${VEXORA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/pack-data.py
+          --data-dir ${VEXORA_DATA_DIR} --list ${CMAKE_CURRENT_BINARY_DIR}/data-set.txt
+          --stage ${VEXORA_WASM_DATA_STAGE} --links-js ${VEXORA_WASM_DATA_LINKS}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/wasm-data.stamp
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/pack-data.py ${VEXORA_WASM_DATA_FILES}
+          ${CMAKE_CURRENT_BINARY_DIR}/data-set.txt
+  COMMENT "Packing the data set, each picture once"
+  VERBATIM)
+add_custom_target(vexora_wasm_data
+  DEPENDS ${VEXORA_WASM_DATA_LINKS} ${CMAKE_CURRENT_BINARY_DIR}/wasm-data.stamp)
+add_dependencies(vexora vexora_wasm_data)
+target_link_options(vexora PRIVATE
+  "SHELL:--preload-file ${VEXORA_WASM_DATA_STAGE}@/"
+  "SHELL:--pre-js ${VEXORA_WASM_DATA_LINKS}"
   # No eval or new Function in the glue code, so that the page's policy can forbid them.
   "SHELL:-s DYNAMIC_EXECUTION=0")
 set_target_properties(vexora PROPERTIES
-  LINK_DEPENDS "${VEXORA_WASM_DATA_FILES}"
+  LINK_DEPENDS "${VEXORA_WASM_DATA_FILES};${VEXORA_WASM_DATA_LINKS};${CMAKE_CURRENT_BINARY_DIR}/wasm-data.stamp"
   # The loader sets the environment (the language) through ENV.
   QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 
