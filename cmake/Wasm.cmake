@@ -55,17 +55,15 @@ list(TRANSFORM VEXORA_WASM_DATA_FILES PREPEND ${VEXORA_DATA_DIR}/)
 set(VEXORA_WASM_DATA_STAGE ${CMAKE_CURRENT_BINARY_DIR}/wasm-data)
 set(VEXORA_WASM_DATA_LINKS ${CMAKE_CURRENT_BINARY_DIR}/wasm-data-links.js)
 add_custom_command(
-  OUTPUT ${VEXORA_WASM_DATA_LINKS} ${CMAKE_CURRENT_BINARY_DIR}/wasm-data.stamp
+  OUTPUT ${VEXORA_WASM_DATA_LINKS}
   COMMAND ${VEXORA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/pack-data.py
           --data-dir ${VEXORA_DATA_DIR} --list ${CMAKE_CURRENT_BINARY_DIR}/data-set.txt
           --stage ${VEXORA_WASM_DATA_STAGE} --links-js ${VEXORA_WASM_DATA_LINKS}
-  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/wasm-data.stamp
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/pack-data.py ${VEXORA_WASM_DATA_FILES}
           ${CMAKE_CURRENT_BINARY_DIR}/data-set.txt
   COMMENT "Packing the data set, each picture once"
   VERBATIM)
-add_custom_target(vexora_wasm_data
-  DEPENDS ${VEXORA_WASM_DATA_LINKS} ${CMAKE_CURRENT_BINARY_DIR}/wasm-data.stamp)
+add_custom_target(vexora_wasm_data DEPENDS ${VEXORA_WASM_DATA_LINKS})
 add_dependencies(vexora vexora_wasm_data)
 target_link_options(vexora PRIVATE
   "SHELL:--preload-file ${VEXORA_WASM_DATA_STAGE}@/"
@@ -73,7 +71,7 @@ target_link_options(vexora PRIVATE
   # No eval or new Function in the glue code, so that the page's policy can forbid them.
   "SHELL:-s DYNAMIC_EXECUTION=0")
 set_target_properties(vexora PROPERTIES
-  LINK_DEPENDS "${VEXORA_WASM_DATA_FILES};${VEXORA_WASM_DATA_LINKS};${CMAKE_CURRENT_BINARY_DIR}/wasm-data.stamp"
+  LINK_DEPENDS "${VEXORA_WASM_DATA_FILES};${VEXORA_WASM_DATA_LINKS}"
   # The loader sets the environment (the language) through ENV.
   QT_WASM_EXTRA_EXPORTED_METHODS ENV)
 

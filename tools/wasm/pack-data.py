@@ -40,32 +40,12 @@ def plan(data_dir, names):
 
 
 def stage(data_dir, kept, stage_dir):
-    """Copies the kept files into stage_dir, leaving unchanged ones alone (so that an
-    unchanged data set does not relink the program) and removing what is no longer kept."""
-    wanted = set()
+    """Makes stage_dir hold the kept files and nothing else."""
+    shutil.rmtree(stage_dir, ignore_errors=True)
     for name in kept:
-        source = os.path.join(data_dir, name)
         target = os.path.join(stage_dir, name)
-        wanted.add(os.path.normpath(target))
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        with open(source, "rb") as f:
-            data = f.read()
-        try:
-            with open(target, "rb") as f:
-                same = f.read() == data
-        except OSError:
-            same = False
-        if not same:
-            shutil.copyfile(source, target)
-    for root, dirs, files in os.walk(stage_dir, topdown=False):
-        for file in files:
-            path = os.path.normpath(os.path.join(root, file))
-            if path not in wanted:
-                os.remove(path)
-        for folder in dirs:
-            path = os.path.join(root, folder)
-            if not os.listdir(path):
-                os.rmdir(path)
+        shutil.copyfile(os.path.join(data_dir, name), target)
 
 
 def links_script(links):
@@ -84,17 +64,6 @@ Module['preRun'] = [].concat(Module['preRun'] || [], () => {{
 """
 
 
-def write_if_changed(path, text):
-    try:
-        with open(path, encoding="utf-8") as f:
-            if f.read() == text:
-                return
-    except OSError:
-        pass
-    with open(path, "w", encoding="utf-8") as f:
-        f.write(text)
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--data-dir", required=True)
@@ -108,9 +77,9 @@ def main():
     if not names:
         sys.exit(f"pack-data: {args.list} lists no files")
     kept, links = plan(args.data_dir, names)
-    os.makedirs(args.stage, exist_ok=True)
     stage(args.data_dir, kept, args.stage)
-    write_if_changed(args.links_js, links_script(links))
+    with open(args.links_js, "w", encoding="utf-8") as f:
+        f.write(links_script(links))
     print(f"pack-data: {len(kept)} files packed, {len(links)} linked")
 
 
