@@ -3,7 +3,7 @@
 # or std::thread. tools/qt/build.sh builds a Windows Qt with this file; a
 # program then finds that Qt through CMAKE_PREFIX_PATH:
 #   cmake -S . -B build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64-posix.cmake \
-#         -DCMAKE_PREFIX_PATH=$HOME/.cache/vexora/qt-6.4.2-mingw-w64-x86_64-posix -DQT_HOST_PATH=/usr
+#         -DCMAKE_PREFIX_PATH=$HOME/.cache/vexora/qt-6.8.2-mingw-w64-x86_64-posix -DQT_HOST_PATH=/usr
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds a Qt for one of Vexora's other platforms from Debian's own qt6-base source
 # package, and installs it into a cache folder outside the clone:
-#   bash tools/qt/build.sh windows   Qt 6.4.2 for Windows, with Debian 12's mingw-w64
+#   bash tools/qt/build.sh windows   Qt 6.8.2 for Windows, with Debian 13's mingw-w64
 #   bash tools/qt/build.sh wasm      Qt 6.8.2 for WebAssembly, with Debian 13's Emscripten
 # Debian ships neither, and nothing but Debian's archive and npm can be reached. What
 # differs per platform (version, Debian release, packages, configure options, what the
@@ -16,7 +16,8 @@
 #
 # A finished prefix is reused: the stamp inside it, written last after a check, names
 # the source, the patches and a digest of the options; other options or patches
-# rebuild. A run that was stopped carries on where it was. The downloaded sources stay
+# rebuild, and so does a newer qt6-base source in Debian (a security update): the
+# maintainer has nothing to do but run the build, or CI. A run that was stopped carries on where it was. The downloaded sources stay
 # in the cache; the build tree goes once installed. The last line printed is the
 # prefix, after the build's processor time: Windows about 58 CPU-minutes, the
 # browser's about 24.
@@ -58,16 +59,25 @@ printf -v wanted '%q ' "${configure[@]}" "patches: $patch_sum"
 # moved here still counts.
 settings_sum=$(printf '%s' "${wanted//"$cache"/@cache@}" | sha256sum | cut -c1-16)
 
+codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 complete() {
   [ -f "$stamp" ] || return 1
   local f
   for f in "${key_files[@]}"; do [ -e "$prefix/$f" ] || return 1; done
   # A Qt built with other options or patches is rebuilt.
-  grep -qxF "settings: $settings_sum" "$stamp"
+  grep -qxF "settings: $settings_sum" "$stamp" || return 1
+  # So is one built from an older source than the release's own, once the release's
+  # qt6-base is installed to tell: Debian's security updates reach the Qt we build.
+  local source
+  [ "$codename" = "$debian" ] || return 0
+  source=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null) || return 0
+  if ! grep -qxF "Qt $qt_version ($platform) from Debian source qt6-base $source" "$stamp"; then
+    echo "$what: Debian's qt6-base is now $source; building again"
+    return 1
+  fi
 }
 
 mkdir -p "$cache"
-codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 if [ "$codename" != "$debian" ]; then
   if complete; then
     echo "$what: reusing $prefix"

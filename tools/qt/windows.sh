@@ -1,16 +1,18 @@
-# Qt for 64-bit Windows, from Debian 12's qt6-base source with Debian's mingw-w64 (posix
-# threads); sourced by tools/qt/build.sh. Shared libraries: Core, Gui, Widgets, Test, the
-# windows and offscreen platform plugins and the Windows (vista) style, with the widgets
-# and dialogs the program does not use left out.
+# Qt for 64-bit Windows, from Debian 13's qt6-base source (6.8 LTS, with Debian's
+# security patches) with Debian 13's mingw-w64 (posix threads), inside the Debian 13 root
+# (tools/debian13.sh); sourced by tools/qt/build.sh. Shared libraries: Core, Gui, Widgets,
+# Test, the windows and offscreen platform plugins and the modern Windows styles (Vista
+# and Windows 11), with the widgets and dialogs the program does not use left out. Our
+# Windows-only fixes since Debian's release are in tools/qt/patches/windows/.
 #
 # Note for users of this Qt: Debian's host rcc compresses with zstd, which this Qt has
 # not, so rcc must be given --no-zstd (set(CMAKE_AUTORCC_OPTIONS --no-zstd)).
 # shellcheck source=tools/qt/unused-widgets.sh
 . "$top/tools/qt/unused-widgets.sh"
 what="windows Qt"
-qt_version=6.4.2
+qt_version=6.8.2
 prefix=$cache/qt-$qt_version-mingw-w64-x86_64-posix
-debian=bookworm
+debian=trixie
 toolchain_name=mingw-w64-x86_64-posix.cmake
 packages=(gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix cmake ninja-build
           dpkg-dev xz-utils perl qt6-base-dev qt6-base-dev-tools)
@@ -18,7 +20,7 @@ install_args=(--strip)
 key_files=(
   bin/Qt6Core.dll bin/Qt6Gui.dll bin/Qt6Widgets.dll bin/Qt6Test.dll
   plugins/platforms/qwindows.dll plugins/platforms/qoffscreen.dll
-  plugins/styles/qwindowsvistastyle.dll
+  plugins/styles/qmodernwindowsstyle.dll
   lib/libQt6EntryPoint.a lib/libQt6Core.a lib/libQt6Widgets.a lib/libQt6Test.a
   lib/cmake/Qt6/Qt6Config.cmake lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake
   lib/cmake/Qt6Test/Qt6TestConfig.cmake lib/cmake/Qt6/qt.toolchain.cmake
@@ -43,14 +45,16 @@ target_configure=(
   -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DINPUT_opengl=no
   -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
-  # Leaves out just the Direct2D platform plugin: the direct2d feature stays, as Qt 6.4
-  # builds its DirectWrite font engine only with it and the windows plugin needs that.
+  # Leaves out just the Direct2D platform plugin: the direct2d feature stays, as Qt builds
+  # its DirectWrite font engine only with it and the windows plugin needs that.
   -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
+  # Sources compiled in batches (a unity build): a third less compile on a fresh machine.
+  -DQT_UNITY_BUILD=ON
   # Debian's patches allow this host-only tool when cross-compiling.
   -DFEATURE_androiddeployqt=OFF
   # Widgets and dialogs the program does not use (tools/qt/unused-widgets.sh): a smaller
   # Qt, and a shorter build on a fresh machine. The input dialog, tree view and table
-  # view stay: Qt 6.4's Windows style uses them unguarded.
+  # view stay: Qt's Windows styles use them unguarded.
   $(unused_widgets_switches inputdialog treeview tableview)
 )
 

@@ -8,7 +8,7 @@
 # whose site/ folder is the page to serve: index.html, vexora-page.js, vexora-page.css,
 # qtloader.js, vexora.js, vexora.wasm, vexora.data, the icon.
 # Then the page is tried in Debian's chromium, headless, from a web server on 127.0.0.1
-# (tools/wasm/browser-test.py), in English and in Spanish, with the mouse, the keyboard
+# (tools/wasm/browser-test.py), in English, Spanish and French, with the mouse, the keyboard
 # and through the accessibility tree alone; its screenshots go into
 # build-wasm/screenshots/. The data-layer test runs under Node.
 #
@@ -24,8 +24,11 @@ if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
   exec bash "$top/tools/debian13.sh" run bash tools/wasm/build.sh
 fi
 
+# brotli and node are called by the build itself (cmake/Wasm.cmake): the page's
+# compressed copies, and the data-layer test.
 packages=(emscripten cmake ninja-build qt6-base-dev qt6-base-dev-tools qt6-l10n-tools
-          fonts-liberation python3-fonttools chromium firefox-esr python3 python3-websocket)
+          fonts-liberation python3-fonttools brotli nodejs chromium firefox-esr python3
+          python3-websocket)
 # shellcheck source=tools/packages.sh
 . "$top/tools/packages.sh"
 install_missing "wasm" "${packages[@]}"

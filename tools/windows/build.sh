@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Vexora for 64-bit Windows on Linux, in one command:
 #   bash tools/windows/build.sh
+# On any system but Debian 13 it runs inside the Debian 13 root (tools/debian13.sh).
 # It builds Qt for Windows when the cache has none (tools/qt/build.sh windows), then the
 # program and every test program into build-windows/ with warnings as errors, runs the
 # whole suite under wine, and makes the Windows Installer package and the portable zip:
@@ -17,6 +18,13 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${VEXORA_WINDOWS_BUILD:-$top/build-windows}
 start=$SECONDS
 say() { echo "windows: $*"; }
+
+# The Windows Qt is Debian 13's 6.8, whose moc, rcc and uic are Debian 13's host Qt: the
+# program is built there, and tried under Debian 13's wine.
+if [ "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" != trixie ]; then
+  say "building inside the Debian 13 root"
+  exec bash "$top/tools/debian13.sh" run bash tools/windows/build.sh
+fi
 # What this run makes for itself goes on any exit, a failure's or an interrupt's too: the
 # throwaway signing key and its password, and the wine server of the test prefix.
 keys=""

@@ -15,7 +15,7 @@ cmake --install "$build" --prefix "$folder" >/dev/null
 # The data set as the build lists it, and what the program runs on.
 mapfile -t expected <"$build/data-set.txt"
 expected+=(vexora.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll
-          styles/qwindowsvistastyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
+          styles/qmodernwindowsstyle.dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll
           qt.conf translations/qtbase_es.qm translations/qtbase_fr.qm)
 for f in "${expected[@]}"; do
   [ -f "$folder/$f" ] || { echo "missing from the program folder: $f"; exit 1; }

@@ -42,8 +42,8 @@ log_has() { # log-name text
   grep -a -q -F "$2" "$work/$1.log"
 }
 listing() { (cd "$1" && find . -type f | LC_ALL=C sort); }
-entries() { # the Vexora entries among the installed programs, one DisplayVersion each
-  wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
+entries() { # [HKLM|HKCU]: the Vexora entries among the installed programs, one DisplayVersion each
+  wine reg query "${1:-HKLM}"'\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |
     tr -d '\r' | awk '/^HKEY/ {key=$0} /DisplayName.*REG_SZ.*Vexora$/ {print key}' |
     while read -r key; do
       wine reg query "$key" /v DisplayVersion 2>/dev/null | tr -d '\r' |
@@ -135,5 +135,53 @@ for field in 'Publisher.*Tolvane Associates' 'HelpLink.*https://' 'NoModify.*0x1
 done
 
 uninstall_leaves_nothing
+
+# Per user, as a teacher without an administrator installs it: into the user's own
+# program folder, with the user's own entry and shortcut, nothing written outside the
+# profile but Windows Installer's own copy of the package; upgraded and removed the same
+# way.
+outside_profile() {
+  (cd "$drive_c" && find . -path ./users -prune -o -path ./windows/Installer -prune -o \
+     -type f -print | LC_ALL=C sort)
+}
+outside_profile >"$work/outside.before"
+msiexec user-old /i "$(winepath -w "$old_msi")" MSIINSTALLPERUSER=1 ||
+  fail "the older package did not install per user ($?)"
+user_folder=$(find "$drive_c/users" -type d -path '*/AppData/Local/Programs/Vexora' | head -n 1)
+[ -n "$user_folder" ] && [ -f "$user_folder/retired.txt" ] ||
+  fail "a per-user install did not go into the user's program folder"
+[ ! -e "$folder" ] || fail "a per-user install wrote into Program Files"
+[ "$(entries HKCU)" = 0.1.0 ] && [ -z "$(entries)" ] ||
+  fail "per-user entries: user '$(entries HKCU | xargs)', machine '$(entries | xargs)'"
+msiexec user-upgrade /i "$(winepath -w "$msi")" MSIINSTALLPERUSER=1 ||
+  fail "the per-user upgrade failed with exit code $?"
+diff <(listing "$source_folder") <(listing "$user_folder") >"$work/diff" ||
+  { cat "$work/diff" >&2; fail "the per-user upgrade's folder differs from the program folder"; }
+[ "$(entries HKCU)" = "$version" ] || fail "per-user entries after the upgrade: $(entries HKCU | xargs)"
+find "$drive_c/users" -path '*Start Menu*' -name 'Vexora.lnk' | grep -q . ||
+  fail "no per-user Start-menu shortcut"
+# The per-user program starts from there.
+setsid xvfb-run -a -s "-screen 0 1024x768x24" wine "$user_folder/vexora.exe" >"$work/user-run.log" 2>&1 &
+started=$!
+sleep 8
+kill -0 "$started" 2>/dev/null || { cat "$work/user-run.log" >&2; fail "the per-user vexora.exe ended early"; }
+kill -- "-$started" 2>/dev/null || true
+wait "$started" 2>/dev/null || true
+started=""
+timeout 60 wineserver -w || true
+diff "$work/outside.before" <(outside_profile) >"$work/diff" ||
+  { cat "$work/diff" >&2; fail "a per-user install wrote outside the user's profile"; }
+! wine reg query 'HKLM\Software\Tolvane Associates\Vexora' >/dev/null 2>&1 ||
+  fail "a per-user install wrote into the machine's registry"
+msiexec user-uninstall /x "$(winepath -w "$msi")" MSIINSTALLPERUSER=1 ||
+  fail "the per-user uninstall failed with exit code $?"
+[ ! -e "$user_folder" ] || fail "the per-user folder is still there: $(ls "$user_folder")"
+[ -z "$(entries HKCU)" ] || fail "a per-user installed-programs entry is still there"
+! find "$drive_c/users" -path '*Start Menu*' -name 'Vexora.lnk' | grep -q . ||
+  fail "the per-user Start-menu shortcut is still there"
+! wine reg query 'HKCU\Software\Tolvane Associates\Vexora' >/dev/null 2>&1 ||
+  fail "the per-user shortcut's registry value is still there"
+
 echo "msi: downgrade refused, 0.1.0 upgraded to $version (old file gone, one entry)," \
-     "upgrade and uninstall stopped while Vexora ran, uninstall left nothing"
+     "upgrade and uninstall stopped while Vexora ran, uninstall left nothing;" \
+     "per user: installed, upgraded, started and removed inside the profile"
