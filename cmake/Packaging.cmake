@@ -22,6 +22,13 @@ if(UNIX)
   endif()
   set(VEXORA_DESKTOP_ENTRY ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.tolvane.Vexora.desktop)
   set(VEXORA_METAINFO ${CMAKE_CURRENT_SOURCE_DIR}/packaging/org.tolvane.Vexora.metainfo.xml)
+  # msgfmt learns which of the metainfo's texts are translatable (the release notes among
+  # them) from AppStream's rules; without them it leaves some in English, silently.
+  find_file(VEXORA_METAINFO_ITS metainfo.its PATHS /usr/share/gettext/its NO_DEFAULT_PATH)
+  if(VEXORA_MSGFMT AND VEXORA_MSGGREP AND VEXORA_LCONVERT AND NOT VEXORA_METAINFO_ITS)
+    message(FATAL_ERROR "AppStream's translation rules for msgfmt are missing "
+                        "(/usr/share/gettext/its/metainfo.its; Debian: appstream)")
+  endif()
   if(VEXORA_MSGFMT AND VEXORA_MSGGREP AND VEXORA_LCONVERT)
     set(translated)
     foreach(template_and_mode org.tolvane.Vexora.desktop:desktop org.tolvane.Vexora.metainfo.xml:xml)

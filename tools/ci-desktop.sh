@@ -13,7 +13,8 @@ build=$(realpath "${1:-${VEXORA_BUILD_DIR:-$top/build}}")
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-packages=(desktop-file-utils appstream dpkg-dev xvfb xauth xdotool)
+# cpack's Debian generator finds the libraries' packages with dpkg-shlibdeps and 'file'.
+packages=(desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool)
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/packages.sh"
 install_missing "desktop" "${packages[@]}"

@@ -13,7 +13,7 @@ supp=$top/tools/sanitizers/lsan.supp
 logs=$(mktemp -d)
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev
-          gettext fonts-liberation clang libclang-rt-14-dev hardinfo)
+          gettext appstream fonts-liberation clang libclang-rt-14-dev hardinfo)
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/packages.sh"
 install_missing "robustness" "${packages[@]}"

@@ -165,21 +165,33 @@ prepare() {
     case $owner in '' | *[!0-9]*) continue ;; esac
     kill -0 "$owner" 2>/dev/null || remove_session "$s"
   done
-  # The base is never changed under a running command: with an overlay still mounted on
-  # it, or a process inside it, it is left as it is.
+  # A base that a running command still uses is moved aside, never changed under it, and
+  # removed by a later run once nothing uses it.
+  local old s
+  for old in "$root".old-*; do
+    [ -d "$old" ] || continue
+    in_use "$old" || rm -rf "$old"
+  done
   if ! complete; then
-    if grep -qF " $sessions/" /proc/mounts || in_use; then
-      say "the base root is in use; it is left as it is"
-    else
-      make_root
+    if [ -d "$root" ] && in_use "$root"; then
+      old=$root.old-$(date +%s)
+      mv "$root" "$old"
+      for s in "$sessions"/*/base; do
+        [ ! -f "$s" ] || [ "$(cat "$s")" != "$root" ] || echo "$old" >"$s"
+      done
     fi
+    make_root
   fi
 }
 
+# Whether a process runs inside the base given, or a session's overlay stands on it.
 in_use() {
-  local p
+  local base=$1 p s
   for p in /proc/[0-9]*; do
-    case $(readlink "$p/root" 2>/dev/null) in "$root" | "$root"/* | "$sessions"/*) return 0 ;; esac
+    case $(readlink "$p/root" 2>/dev/null) in "$base" | "$base"/*) return 0 ;; esac
+  done
+  for s in "$sessions"/*/base; do
+    [ -f "$s" ] && [ "$(cat "$s")" = "$base" ] && return 0
   done
   return 1
 }
@@ -196,6 +208,8 @@ open_session() {
   local s=$1
   mountpoint -q "$s/root" && return 0
   mkdir -p "$s/upper" "$s/work" "$s/root"
+  # The base it stands on (renamed here too if that base is moved aside).
+  echo "$root" >"$s/base"
   mount -t overlay overlay -o "lowerdir=$root,upperdir=$s/upper,workdir=$s/work" "$s/root"
 }
 
