@@ -193,7 +193,7 @@ in_use() {
   for s in "$sessions"/*/base; do
     [ -f "$s" ] && [ "$(cat "$s")" = "$base" ] && return 0
   done
-  return 1
+  grep -qF "lowerdir=$base," /proc/mounts
 }
 
 remove_session() {
