@@ -13,8 +13,7 @@ build=$(realpath "${1:-${VEXORA_BUILD_DIR:-$top/build}}")
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-# cpack's Debian generator finds the libraries' packages with dpkg-shlibdeps and 'file'.
-packages=(desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool python3)
+packages=(desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool python3 cmake)
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/packages.sh"
 install_missing "desktop" "${packages[@]}"
