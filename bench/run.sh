@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark against the floor, headless (offscreen) and under Xvfb, prints
-# the tables and writes them with a description of the machine to bench/RESULTS.md.
-# Builds what it needs first. On demand only: timings are no test.
+# the tables and writes them with a description of the machine into its own part of
+# bench/RESULTS.md, between the two marker lines below; the rest of the file (the
+# browser's figures) stays as it is. Builds what it needs first. On demand only: timings
+# are no test.
 #   bash bench/run.sh           full run (30 start-up pairs, 5 rounds of 100 Nexts)
 #   bash bench/run.sh --quick   a smoke run, to see that it all works (RESULTS.md untouched)
 set -euo pipefail
@@ -22,6 +24,19 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     >/dev/null
 fi
 cmake --build "$build" -j2 --target bench_vexora bench_floor bench_driver >/dev/null
+
+results=$top/bench/RESULTS.md
+begin='<!-- bench/run.sh writes from here -->'
+end='<!-- bench/run.sh writes up to here -->'
+# Checked first, so that a run is not wasted on a file it cannot write into.
+if [ "$write" = yes ] && [ -f "$results" ] &&
+  ! awk -v begin="$begin" -v end="$end" '$0 == begin { b++; bl = NR } $0 == end { e++; el = NR }
+      END { exit !(b == 1 && e == 1 && bl < el) }' "$results"; then
+  echo "bench/run.sh: $results lacks its two marker lines, in this order:" >&2
+  printf '  %s
+' "$begin" "$end" >&2
+  exit 1
+fi
 
 log=$(mktemp /tmp/vexora-bench.XXXXXX)
 out=$(mktemp -d /tmp/vexora-bench-out.XXXXXX)
@@ -48,8 +63,6 @@ system=$(. /etc/os-release && echo "$PRETTY_NAME")
 qt=$(dpkg-query -W -f='${Version}' libqt6widgets6 2>/dev/null || echo unknown)
 compiler=$(c++ --version | head -n1)
 {
-  echo "# Benchmark results"
-  echo
   echo "Latest full run of \`bash bench/run.sh\`: Vexora against the floor (\`bench/floor/\`), a bare"
   echo "Qt program of the same shape (main window, six menu-bar items, a multiple-document area"
   echo "with one maximized child holding a 48 pt label and a 239 x 203 picture)."
@@ -76,5 +89,12 @@ compiler=$(c++ --version | head -n1)
   cat "$out/offscreen.md"
   echo
   cat "$out/xcb.md"
-} >"$top/bench/RESULTS.md"
-echo "Written to bench/RESULTS.md"
+  echo
+} >"$out/section.md"
+[ -f "$results" ] || printf '# Benchmark results\n\n%s\n%s\n' "$begin" "$end" >"$results"
+awk -v begin="$begin" -v end="$end" -v section="$out/section.md" '
+  $0 == begin { print; while ((getline line < section) > 0) print line; skip = 1; next }
+  $0 == end { skip = 0 }
+  !skip' "$results" >"$out/RESULTS.md"
+cp "$out/RESULTS.md" "$results"
+echo "Written to its part of bench/RESULTS.md"

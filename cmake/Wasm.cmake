@@ -89,6 +89,7 @@ set(VEXORA_PAGE_DIR ${CMAKE_CURRENT_LIST_DIR}/../resources/wasm)
 add_custom_command(TARGET vexora POST_BUILD
   COMMAND ${VEXORA_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/make-site.py
           --site ${VEXORA_WASM_SITE} --version ${PROJECT_VERSION} --page-dir ${VEXORA_PAGE_DIR}
+          --texts ${CMAKE_BINARY_DIR}/page-texts.json
           --brotli ${VEXORA_BROTLI}
           $<TARGET_FILE_DIR:vexora>/vexora.js $<TARGET_FILE_DIR:vexora>/vexora.wasm
           $<TARGET_FILE_DIR:vexora>/vexora.data $<TARGET_FILE_DIR:vexora>/qtloader.js
@@ -99,7 +100,7 @@ add_custom_command(TARGET vexora POST_BUILD
 set_property(TARGET vexora APPEND PROPERTY LINK_DEPENDS
              ${VEXORA_PAGE_DIR}/index.html ${VEXORA_PAGE_DIR}/vexora-page.js
              ${VEXORA_PAGE_DIR}/vexora-page.css ${VEXORA_PAGE_DIR}/sw.js.in
-             ${VEXORA_PAGE_DIR}/manifest.webmanifest)
+             ${VEXORA_PAGE_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/page-texts.json)
 
 # Under Node: the data layer's test, which needs no window. The window tests need a
 # platform, and Qt for WebAssembly has but the browser page's; tools/wasm/build.sh

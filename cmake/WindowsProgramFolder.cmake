@@ -103,7 +103,7 @@ add_custom_target(vexora_runtime_files ALL ${copies}
 add_library(vexora_running_check MODULE packaging/windows/RunningCheck.cpp)
 set_target_properties(vexora_running_check PROPERTIES PREFIX "" OUTPUT_NAME RunningCheck
                                                       AUTOMOC OFF)
-target_link_libraries(vexora_running_check PRIVATE vexora_platform msi)
+target_link_libraries(vexora_running_check PRIVATE vexora_running_mark msi)
 if(MINGW)
   target_link_options(vexora_running_check PRIVATE -static)
 endif()

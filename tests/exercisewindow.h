@@ -3,9 +3,14 @@
 #include "app/MDIForm1.h"
 #include "framedriver.h"
 #include "testsupport.h"
+#include "texts.h"
 #include "ui/ChildWindow.h"
+#include "ui/WindowManager.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -45,6 +50,46 @@ public:
 
     QStringList click(QAbstractButton *button) { return driver.click(button); }
     QStringList clickButton(const QString &name) { return click(control<QPushButton>(name)); }
+
+    // Puts the counters and TenOrder where an earlier series left them, as series() then
+    // reads them (kEarlierSeries): they belong to the series, and opening or closing a
+    // window changes neither. The generator's log starts afresh.
+    void leaveEarlierSeries() {
+        module().AlphaIndex = 4;
+        module().RandomIndex = 7;
+        module().TenOrder[2] = 5;
+        generatorLog.clear();
+    }
+    static inline const QString kEarlierSeries =
+        QStringLiteral("AlphaIndex 4, RandomIndex 7, TenOrder[2] 5");
+    QString series() {
+        return QStringLiteral("AlphaIndex %1, RandomIndex %2, TenOrder[2] %3")
+            .arg(module().AlphaIndex)
+            .arg(module().RandomIndex)
+            .arg(module().TenOrder[2]);
+    }
+
+    // How the open window stands, in one line: its caption, maximized or not, and the
+    // frame's menu bar, which holds the window's own items (caption and name) while it
+    // is the active child.
+    QString shownAs() {
+        const ui::ChildWindow *w = window();
+        if (!w)
+            return QStringLiteral("not open");
+        QStringList menu;
+        for (const QAction *action : frame.menuBar()->actions())
+            menu.append(QStringLiteral("%1 (%2)").arg(action->text(), action->objectName()));
+        const bool maximized = frame.windows().subWindow(windowName_)->isMaximized();
+        return QStringLiteral("%1, %2, menu: %3")
+            .arg(w->windowTitle(),
+                 maximized ? QStringLiteral("maximized") : QStringLiteral("restored"),
+                 menu.join(QStringLiteral(", ")));
+    }
+    // What shownAs() gives for an exercise window as it should open: `caption`, maximized,
+    // and its own "Exit", named `exitName`, alone in the menu bar.
+    static QString shownMaximized(const QString &caption, const QString &exitName) {
+        return QStringLiteral("%1, maximized, menu: %2 (%3)").arg(caption, text::kExit, exitName);
+    }
 
     QString generatorLog; // declared before the frame, whose generator writes to it
     QTemporaryDir data;

@@ -171,14 +171,8 @@ void tst_form1::opens() {
     t.module().NamePick = 3;
     t.generatorLog.clear();
     QCOMPARE(t.open(), QStringList());
-
-    ui::ChildWindow *w = t.window();
-    QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Learn2"));
-    QVERIFY(t.frame.windows().subWindow(ui::window::Form1)->isMaximized());
-    QCOMPARE(t.frame.menuBar()->actions().size(), 1);
-    QCOMPARE(t.frame.menuBar()->actions().first()->text(), QStringLiteral("Exit"));
-    QCOMPARE(t.frame.menuBar()->actions().first()->objectName(), QStringLiteral("xform1"));
+    QCOMPARE(t.shownAs(),
+             t.shownMaximized(testsupport::text::kLearn2Caption, QStringLiteral("xform1")));
 
     // Only the heading, the mode, the two buttons and the empty flags show.
     QCOMPARE(t.control<QLabel>(QStringLiteral("Label2"))->text(),
@@ -208,7 +202,7 @@ void tst_form1::opens() {
     QVERIFY(t.nameOption(5)->isHidden());
     QCOMPARE(t.nameOption(5)->text(), QStringLiteral("Option2"));
     QCOMPARE(t.nameOption(5)->parentWidget(), t.frame1());
-    QVERIFY(!w->findChild<QLabel *>(QStringLiteral("Label1(5)")));
+    QVERIFY(!t.window()->findChild<QLabel *>(QStringLiteral("Label1(5)")));
 
     for (int i = 0; i < 10; ++i)
         QCOMPARE(t.module().CountryNames[i], kNames[i]);

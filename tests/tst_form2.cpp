@@ -112,21 +112,12 @@ void tst_form2::cleanup() {
 
 void tst_form2::opens() {
     Learn1 t;
-    // Counters and TenOrder belong to the series, not to the window.
-    t.module().AlphaIndex = 4;
-    t.module().RandomIndex = 7;
-    t.module().TenOrder[2] = 5;
-    t.generatorLog.clear();
+    t.leaveEarlierSeries();
     QCOMPARE(t.open(), QStringList());
-
+    QCOMPARE(t.shownAs(),
+             t.shownMaximized(testsupport::text::kLearn1Caption, QStringLiteral("xForm2")));
     ui::ChildWindow *w = t.window();
-    QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Learn1"));
-    QVERIFY(t.frame.windows().subWindow(ui::window::Form2)->isMaximized());
     QCOMPARE(w->palette().color(QPalette::Window), ui::vbColor(0x00C0E0FF));
-    QCOMPARE(t.frame.menuBar()->actions().size(), 1);
-    QCOMPARE(t.frame.menuBar()->actions().first()->text(), QStringLiteral("Exit"));
-    QCOMPARE(t.frame.menuBar()->actions().first()->objectName(), QStringLiteral("xForm2"));
 
     QVERIFY(t.option(1)->isChecked());
     QVERIFY(!t.option(2)->isChecked());
@@ -138,8 +129,7 @@ void tst_form2::opens() {
     for (int i = 0; i < 10; ++i)
         QCOMPARE(t.module().CountryNames[i], kNames[i]);
     QCOMPARE(t.generatorLog, QStringLiteral("R")); // a reseed, and nothing drawn
-    QCOMPARE(t.counters(), counters(4, 7));
-    QCOMPARE(t.module().TenOrder[2], 5);
+    QCOMPARE(t.series(), t.kEarlierSeries);
 
     // Choosing "Learn 1" again leaves the open window alone: no second Load.
     t.next();

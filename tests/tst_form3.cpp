@@ -128,20 +128,10 @@ void tst_form3::cleanup() {
 
 void tst_form3::opens() {
     SelfTest t;
-    // Counters and TenOrder belong to the series, not to the window.
-    t.module().AlphaIndex = 4;
-    t.module().RandomIndex = 7;
-    t.module().TenOrder[2] = 5;
-    t.generatorLog.clear();
+    t.leaveEarlierSeries();
     QCOMPARE(t.open(), QStringList());
-
-    ui::ChildWindow *w = t.window();
-    QVERIFY(w);
-    QCOMPARE(w->windowTitle(), QStringLiteral("Self Test"));
-    QVERIFY(t.frame.windows().subWindow(ui::window::Form3)->isMaximized());
-    QCOMPARE(t.frame.menuBar()->actions().size(), 1);
-    QCOMPARE(t.frame.menuBar()->actions().first()->text(), QStringLiteral("Exit"));
-    QCOMPARE(t.frame.menuBar()->actions().first()->objectName(), QStringLiteral("xform3"));
+    QCOMPARE(t.shownAs(),
+             t.shownMaximized(testsupport::text::kSelfTestCaption, QStringLiteral("xform3")));
 
     QVERIFY(t.control<QRadioButton>(QStringLiteral("Option3"))->isChecked());
     QVERIFY(!t.control<QRadioButton>(QStringLiteral("Option4"))->isChecked());
@@ -153,9 +143,7 @@ void tst_form3::opens() {
         QCOMPARE(t.module().CountryNames[i], kNames[i]);
     QVERIFY(isPermutation(t.module().FourOrder, 4));
     QVERIFY(QRegularExpression(QStringLiteral("^R+d+$")).match(t.generatorLog).hasMatch());
-    QCOMPARE(t.module().AlphaIndex, 4);
-    QCOMPARE(t.module().RandomIndex, 7);
-    QCOMPARE(t.module().TenOrder[2], 5);
+    QCOMPARE(t.series(), t.kEarlierSeries);
 }
 
 void tst_form3::fullSeries_data() {
@@ -332,9 +320,9 @@ void tst_form3::startPrompt() {
     const QList<testsupport::SeenBox> boxes =
         testsupport::inspectMessageBoxes([&] { QTest::mouseClick(startButton, Qt::LeftButton); });
     QCOMPARE(boxes.size(), 1);
-    QCOMPARE(boxes.first().title, QStringLiteral("Vexora"));
+    QCOMPARE(boxes.first().title, testsupport::text::kAppTitle);
     QCOMPARE(boxes.first().icon, int(QMessageBox::NoIcon));
-    QCOMPARE(boxes.first().buttons, QStringList{QStringLiteral("OK")});
+    QCOMPARE(boxes.first().buttons, QStringList{testsupport::text::kOk});
 }
 
 void tst_form3::startHidesTheQuestion() {

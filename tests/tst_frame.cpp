@@ -5,6 +5,7 @@
 #include "texts.h"
 #include "ui/ChildWindow.h"
 #include "ui/MsgBox.h"
+#include "ui/WindowNames.h"
 
 #include <QAction>
 #include <QLabel>
@@ -67,15 +68,15 @@ void tst_frame::startState() {
     MDIForm1 frame;
     QCOMPARE(ui::appTitle(), QStringLiteral("Vexora")); // before anything is shown
     frame.showMaximized();
-    QCOMPARE(frame.objectName(), QStringLiteral("MDIForm1"));
+    QCOMPARE(frame.objectName(), ui::window::MDIForm1);
     // A maximized child adds its caption to the frame's, as "MDIForm1 - [Welcome]".
-    QVERIFY(frame.windowTitle().startsWith(QStringLiteral("MDIForm1")));
+    QVERIFY(frame.windowTitle().startsWith(ui::window::MDIForm1));
     QVERIFY(frame.isMaximized());
     const auto subs = frame.area()->subWindowList();
     QCOMPARE(subs.size(), 1);
     QCOMPARE(subs[0]->widget()->objectName(), QStringLiteral("frmWelcome"));
     QVERIFY(subs[0]->isMaximized());
-    QCOMPARE(subs[0]->widget()->windowTitle(), QStringLiteral("Welcome"));
+    QCOMPARE(subs[0]->widget()->windowTitle(), testsupport::text::kWelcomeCaption);
     QCOMPARE(menuCaptions(frame), kFrameMenu);
     QStringList names;
     for (QAction *action : frame.menuBar()->actions())

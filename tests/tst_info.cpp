@@ -243,17 +243,17 @@ void tst_info::aboutShowsItsTexts() {
     frame.show();
     ui::ChildWindow *about = openAbout(frame);
     QVERIFY(about);
-    QCOMPARE(about->windowTitle(), QStringLiteral("About Vexora"));
+    QCOMPARE(about->windowTitle(), testsupport::text::kAboutCaption);
     QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblTitle"))->text(),
-             QStringLiteral("Vexora"));
+             testsupport::text::kAppTitle);
     QCOMPARE(about->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
-             QStringLiteral("Version 1.0.0"));
+             testsupport::text::kVersionLine);
 
     const QString description =
         about->findChild<QLabel *>(QStringLiteral("lblDescription"))->text();
     const QStringList lines = description.split(QStringLiteral("\r\n"));
     QCOMPARE(lines,
-             (QStringList{maker::copyrightLine(), QString(), QStringLiteral("TOLVANE ASSOCIATES"),
+             (QStringList{maker::copyrightLine(), QString(), testsupport::text::kAboutCompany,
                           maker::streetLine(), maker::cityLine()}));
     for (const QString &line : lines) // no line break other than CR LF
         QVERIFY(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')));
@@ -280,7 +280,7 @@ void tst_info::aboutShowsItsTexts() {
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     auto *sysInfo = about->findChild<QPushButton *>(QStringLiteral("cmdSysInfo"));
-    QCOMPARE(sysInfo->text(), QStringLiteral("&System Info..."));
+    QCOMPARE(sysInfo->text(), testsupport::text::kSysInfoButton);
     QCOMPARE(sysInfo->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
 
     QCOMPARE(testsupport::clippedCaptions(about), QStringList{});
@@ -453,8 +453,8 @@ void tst_info::sysInfo() {
     if (message) {
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, kUnavailable);
-        QCOMPARE(boxes[0].title, QStringLiteral("Vexora"));
-        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(boxes[0].title, testsupport::text::kAppTitle);
+        QCOMPARE(boxes[0].buttons, QStringList{testsupport::text::kOk});
     } else {
         QVERIFY(boxes.isEmpty());
     }
@@ -590,19 +590,18 @@ void tst_info::helpWindow() {
     help->trigger();
     ui::ChildWindow *window = frame.windows().find(ui::window::frmHelp1);
     QVERIFY(window);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Help 1 -- General Information"));
+    QCOMPARE(window->windowTitle(), testsupport::text::kHelpCaption);
     QVERIFY(frame.windows().subWindow(ui::window::frmHelp1)->isMaximized());
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
     help->trigger(); // chosen again: still one Help window
     QCOMPARE(openCount(frame, ui::window::frmHelp1), 1);
 
     const QList<QPair<QString, QString>> captions{
-        {QStringLiteral("Label2"), QStringLiteral("1. Vexora teaches the flags of North America")},
-        {QStringLiteral("Label3"), QStringLiteral("2. Other software is available at:  ")},
-        {QStringLiteral("Label4"),
-         QStringLiteral("3. This program was designed by Tolvane Associates")},
-        {QStringLiteral("Label5"), QStringLiteral("4. Direct all questions to:")},
-        {QStringLiteral("Label6"), QStringLiteral("Tolvane Associates")},
+        {QStringLiteral("Label2"), testsupport::text::kHelpLines[0]},
+        {QStringLiteral("Label3"), testsupport::text::kHelpLines[1]},
+        {QStringLiteral("Label4"), testsupport::text::kHelpLines[2]},
+        {QStringLiteral("Label5"), testsupport::text::kHelpLines[3]},
+        {QStringLiteral("Label6"), testsupport::text::kHelpCompany},
         {QStringLiteral("Label7"), maker::streetLine()},
         {QStringLiteral("Label8"), maker::cityLine()},
         {QStringLiteral("Label9"), maker::telephone()},

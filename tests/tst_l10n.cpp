@@ -52,13 +52,13 @@ const QList<Texts> &allTexts() {
         {QStringLiteral("en"),
          testsupport::kNames,
          testsupport::text::kFrameMenu,
-         QStringLiteral("Exit"),
-         {{ui::window::frmWelcome, QStringLiteral("Welcome")},
-          {ui::window::frmHelp1, QStringLiteral("Help 1 -- General Information")},
-          {ui::window::Form2, QStringLiteral("Learn1")},
-          {ui::window::Form1, QStringLiteral("Learn2")},
-          {ui::window::Form3, QStringLiteral("Self Test")},
-          {ui::window::frmAbout, QStringLiteral("About Vexora")}},
+         testsupport::text::kExit,
+         {{ui::window::frmWelcome, testsupport::text::kWelcomeCaption},
+          {ui::window::frmHelp1, testsupport::text::kHelpCaption},
+          {ui::window::Form2, testsupport::text::kLearn1Caption},
+          {ui::window::Form1, testsupport::text::kLearn2Caption},
+          {ui::window::Form3, testsupport::text::kSelfTestCaption},
+          {ui::window::frmAbout, testsupport::text::kAboutCaption}},
          testsupport::text::kClickNext,
          testsupport::text::kEndAlphabetic,
          testsupport::text::kEndRandom,
@@ -66,7 +66,7 @@ const QList<Texts> &allTexts() {
          testsupport::text::kSelfTestPrompt,
          testsupport::text::kCorrect,
          testsupport::text::kTryAgain,
-         QStringLiteral("OK")},
+         testsupport::text::kOk},
         {QStringLiteral("es"),
          {QStringLiteral("Belice"), QStringLiteral("Canadá"), QStringLiteral("Costa Rica"),
           QStringLiteral("El Salvador"), QStringLiteral("Estados Unidos"),
@@ -124,11 +124,14 @@ const Texts &textsOf(const QString &code) {
     qFatal("no texts for %s", qPrintable(code));
 }
 
-// One row per language, named by its code.
+// One row per language the program speaks, named by its code (languagesHaveTexts fails
+// for one without texts).
 void addLanguageRows() {
     QTest::addColumn<QString>("language");
-    for (const Texts &texts : allTexts())
-        QTest::newRow(qPrintable(texts.code)) << texts.code;
+    for (const Texts &texts : allTexts()) {
+        if (kLanguages.contains(texts.code))
+            QTest::newRow(qPrintable(texts.code)) << texts.code;
+    }
 }
 
 using testsupport::menuCaptions;
@@ -163,7 +166,8 @@ public:
         , data(copy ? std::move(copy) : testsupport::copyOfData())
         , frame(std::make_unique<Module1>(LanguageFolder(data->path(), code))) {
         driver.boxText = [this](const testsupport::SeenBox &box) {
-            if (box.program && box.title == u"Vexora" && box.buttons == QStringList{texts.ok})
+            if (box.program && box.title == testsupport::text::kAppTitle &&
+                box.buttons == QStringList{texts.ok})
                 return box.text;
             return QStringLiteral("a box titled %1 with %2").arg(box.title, box.buttons.join(u','));
         };
@@ -208,6 +212,7 @@ int reportStart() {
 class tst_l10n : public QObject {
     Q_OBJECT
 private slots:
+    void languagesHaveTexts();
     void chooseLanguage_data();
     void chooseLanguage();
     void languageFolder_data();
@@ -235,6 +240,18 @@ private slots:
 void tst_l10n::cleanup() {
     // No test leaves a window behind for the next one.
     QTRY_VERIFY(testsupport::noWindowShown());
+}
+
+void tst_l10n::languagesHaveTexts() {
+    // Every language of the build's list has its texts in allTexts(), and no other.
+    QStringList codes;
+    for (const Texts &texts : allTexts())
+        codes.append(texts.code);
+    for (const QString &code : kLanguages)
+        QVERIFY2(codes.contains(code), qPrintable(QStringLiteral("no texts for %1").arg(code)));
+    for (const QString &code : codes)
+        QVERIFY2(kLanguages.contains(code),
+                 qPrintable(QStringLiteral("%1 is no language of cmake/DataSet.cmake").arg(code)));
 }
 
 void tst_l10n::chooseLanguage_data() {

@@ -335,7 +335,7 @@ private:
         const QString active = child ? child->objectName() : QStringLiteral("no window");
         if (child && kChildMenu.contains(active)) {
             const bool ok = bar.size() == 1 && bar[0]->objectName() == kChildMenu[active] &&
-                            bar[0]->text() == QStringLiteral("Exit") && bar[0]->parent() == child;
+                            bar[0]->text() == testsupport::text::kExit && bar[0]->parent() == child;
             if (!ok)
                 return QStringLiteral("%1 is active but the menu bar holds %2")
                     .arg(active, names.join(u','));

@@ -2,9 +2,9 @@
 # CI: Vexora as a desktop package. Validates the desktop entry and the AppStream
 # metainfo (as the build translates them), builds the Debian package from an existing
 # build (./build by default), installs it with apt, starts the installed program from /
-# on a virtual X display (no offscreen platform), in English and in Spanish, opens
-# Learn 1 from the keyboard so that it must read its data files, and removes the
-# package again.
+# on a virtual X display (no offscreen platform), in each language of
+# cmake/DataSet.cmake, opens Learn 1 from the keyboard so that it must read its data
+# files, and removes the package again.
 #   bash tools/ci-desktop.sh [build-dir]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,13 +13,14 @@ build=$(realpath "${1:-${VEXORA_BUILD_DIR:-$top/build}}")
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-# cpack's Debian generator finds the libraries' packages with dpkg-shlibdeps and 'file'.
-packages=(desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool)
+packages=(desktop-file-utils appstream dpkg-dev file xvfb xauth xdotool python3 cmake)
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/packages.sh"
 install_missing "desktop" "${packages[@]}"
 
 fail() { echo "desktop: $*" >&2; exit 1; }
+mapfile -t languages < <(cmake -P "$top/cmake/DataSet.cmake")
+[ ${#languages[@]} -gt 0 ] || fail "cmake -P cmake/DataSet.cmake named no language"
 work=$(mktemp -d)
 installed=false
 cleanup() {
@@ -48,8 +49,7 @@ grep -q "<release version=\"$version\"" "$metainfo" || fail "no release $version
 grep -q '<screenshot type="default">' "$metainfo" || fail "no default screenshot in the metainfo"
 # Every text in every language: a text changed in the files but not in packaging/texts.cpp
 # loses its translations.
-for ts in "$top"/translations/vexora_*.ts; do
-  lang=${ts##*_} lang=${lang%.ts}
+for lang in "${languages[@]:1}"; do
   for key in GenericName Comment Keywords; do
     grep -q "^$key\[$lang\]=" "$entry" || fail "the desktop entry has no $key[$lang]"
   done
@@ -86,7 +86,8 @@ installed=true
 [ "$(readlink -f /usr/bin/vexora)" = /usr/lib/vexora/vexora ] || fail "/usr/bin/vexora is no link"
 
 # From /, on a real (virtual) X display: it stays up, shows its frame, and Learn 1
-# opens without a message about its data files; in Spanish it reads its own data set.
+# opens without a message about its data files; in each other language it reads its own
+# data set.
 cat >"$work/session.sh" <<'EOF'
 set -u
 cd /
@@ -110,11 +111,25 @@ kill "$app"
 wait "$app" 2>/dev/null
 exit $status
 EOF
-for run in "en:Learn1" "es:Aprender 1"; do
-  WORK=$work LANG_CODE=${run%%:*} LEARN1=${run#*:} \
+# Learn 1's caption in a language: the design's, or its translation.
+learn1() {
+  [ "$1" != "${languages[0]}" ] || { echo Learn1; return; }
+  python3 - "$top/translations/vexora_$1.ts" <<'EOF'
+import sys
+import xml.etree.ElementTree as tree
+for context in tree.parse(sys.argv[1]).iter("context"):
+    for message in context.iter("message"):
+        if context.findtext("name") == "Form2" and message.findtext("source") == "Learn1":
+            print(message.findtext("translation"))
+EOF
+}
+for lang in "${languages[@]}"; do
+  caption=$(learn1 "$lang")
+  [ -n "$caption" ] || fail "no translation of Learn 1's caption in translations/vexora_$lang.ts"
+  WORK=$work LANG_CODE=$lang LEARN1=$caption \
     xvfb-run -a -s "-screen 0 1280x1024x24" bash "$work/session.sh" >"$work/session.log" 2>&1 ||
     { cat "$work/session.log" "$work/vexora.log"
-      fail "the installed program did not run as it should (VEXORA_LANG=${run%%:*})"; }
+      fail "the installed program did not run as it should (VEXORA_LANG=$lang)"; }
 done
 
 # No display at all: it says so in one line and ends, unless Qt's own command line names

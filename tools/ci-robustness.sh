@@ -12,10 +12,9 @@ seconds=${VEXORA_FUZZ_SECONDS:-30}
 supp=$top/tools/sanitizers/lsan.supp
 logs=$(mktemp -d)
 
-packages=(build-essential cmake ninja-build qt6-base-dev libgl-dev qt6-l10n-tools qt6-tools-dev
-          gettext appstream fonts-liberation clang libclang-rt-14-dev hardinfo)
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/packages.sh"
+packages=("${vexora_build_packages[@]}" "${vexora_test_packages[@]}" clang libclang-rt-14-dev)
 install_missing "robustness" "${packages[@]}"
 
 # Runs a command with its output in a log; on failure shows the end of the log and stops.

@@ -5,6 +5,8 @@
 #                                        that language's alphabetical order
 #   data/[<code>/]Flags2/<name>2.bmp    large flags, fitted into 225 x 120
 #   data/[<code>/]Flags6/<name>.bmp     small flags, fitted into 177 x 105
+# The languages are those of cmake/DataSet.cmake; each language's names, by ISO 3166
+# code, and the locale whose order its list follows are in data/[<code>/]countries.txt.
 # Beside each list, data/[<code>/]flagdescriptions.txt describes each flag in words,
 # keyed by the list's names. Those are written by hand, never by this script; it
 # only warns when a name of the list has no description.
@@ -16,7 +18,8 @@
 #   tools/make-flags.sh --names-only  keep the committed English pictures and
 #                                     only rewrite the lists and the other
 #                                     languages' copies (no npm, no renderer;
-#                                     only Debian's locales, for the sorting)
+#                                     only Debian's locales, for the sorting,
+#                                     and CMake, for the languages)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -34,41 +37,43 @@ ver=1.2.10
 # Checksum of the registry tarball, so a changed package cannot slip in.
 tgz_sha256=2576650b4568c8ee1a2a6ddaa45c0246be16735f229bb40b1a0a6f40424e5213
 
-# ISO 3166 alpha-2 code | English | Spanish | French name of each country.
-# The names are also the picture file names, so they are written exactly as
-# the program shows them (UTF-8, precomposed accents).
-table=(
-  'bz|Belize|Belice|Belize'
-  'ca|Canada|Canadá|Canada'
-  'cr|Costa Rica|Costa Rica|Costa Rica'
-  'sv|El Salvador|El Salvador|Salvador'
-  'gt|Guatemala|Guatemala|Guatemala'
-  'hn|Honduras|Honduras|Honduras'
-  'mx|Mexico|México|Mexique'
-  'ni|Nicaragua|Nicaragua|Nicaragua'
-  'pa|Panama|Panamá|Panama'
-  'us|United States|Estados Unidos|États-Unis'
-)
-# Language code -> column of the table; English stays at the top of data/.
-langs=(en es fr)
-declare -A column=([en]=2 [es]=3 [fr]=4)
-# Language code -> the locale whose collation orders its list as the program's
-# users read it: Mexico and Central America, Canada. Accents do not count at the
-# first level (États sorts with Etats); Spanish ranks Ñ as a letter of its own,
-# after N.
-declare -A collation=([en]=en_US [es]=es_MX [fr]=fr_CA)
-folder() { if [ "$1" = en ]; then echo "$data"; else echo "$data/$1"; fi; }
-
 # --- tools -------------------------------------------------------------------
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/packages.sh"
 # The locales' sources; the collations are compiled into our own folder below,
 # so the machine's installed locales neither matter nor change.
-install_missing "flags" locales
+install_missing "flags" locales cmake
 if [ "$names_only" = 0 ]; then
   install_missing "flags" librsvg2-bin imagemagick
   command -v npm >/dev/null || install_missing "flags" npm
 fi
+
+# The languages, English first, and each one's names and collation.
+mapfile -t langs < <(cmake -P "$here/cmake/DataSet.cmake")
+[ ${#langs[@]} -gt 0 ] || { echo "cmake -P cmake/DataSet.cmake named no language" >&2; exit 1; }
+base=${langs[0]}
+folder() { if [ "$1" = "$base" ]; then echo "$data"; else echo "$data/$1"; fi; }
+
+# codes: the countries, by ISO 3166 code, in the order of English's file; names[<lang>:
+# <code>]: a country's name in a language; collation[<lang>]: the locale whose collation
+# orders the language's list as the program's users read it. The names are also the
+# picture file names.
+declare -A names collation
+codes=()
+for lang in "${langs[@]}"; do
+  file=$(folder "$lang")/countries.txt
+  [ -f "$file" ] || { echo "$file is missing: the names of $lang's countries" >&2; exit 1; }
+  collation[$lang]=$(sed -nE 's/^collation *= *([A-Za-z_@]+) *$/\1/p' "$file")
+  [ -n "${collation[$lang]}" ] || { echo "$file: no line 'collation = <locale>'" >&2; exit 1; }
+  these=()
+  while IFS=$'\t' read -r code name; do
+    names[$lang:$code]=$name
+    these+=("$code")
+  done < <(sed -nE 's/^([a-z]{2}) *= *(.*[^ ]) *$/\1\t\2/p' "$file")
+  [ "$lang" != "$base" ] || codes=("${these[@]}")
+  [ "$(printf '%s\n' "${these[@]}" | sort)" = "$(printf '%s\n' "${codes[@]}" | sort)" ] ||
+    { echo "$file: not the countries of $(folder "$base")/countries.txt" >&2; exit 1; }
+done
 
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -93,21 +98,10 @@ done
 
 # Prints "code<TAB>name" for one language, sorted by that language's order.
 country_rows() {
-  local row code name
-  for row in "${table[@]}"; do
-    code=${row%%|*}
-    name=$(cut -d'|' -f"${column[$1]}" <<<"$row")
-    printf '%s\t%s\n' "$name" "$code"
+  local code
+  for code in "${codes[@]}"; do
+    printf '%s\t%s\n' "${names[$1:$code]}" "$code"
   done | sort_as "$1" -t$'\t' -k1,1 | awk -F'\t' -v OFS='\t' '{ print $2, $1 }'
-}
-
-# English name of a code: the rendered pictures are named by it.
-english_name() {
-  local row
-  for row in "${table[@]}"; do
-    [ "${row%%|*}" = "$1" ] && { cut -d'|' -f2 <<<"$row"; return; }
-  done
-  return 1
 }
 
 # Writes a language's list and, for a language other than English, copies
@@ -116,7 +110,7 @@ write_language() {
   local lang=$1 dir code name en
   dir=$(folder "$lang")
   mkdir -p "$dir/Flags2" "$dir/Flags6"
-  if [ "$lang" != en ]; then
+  if [ "$lang" != "$base" ]; then
     # A renamed country must not leave its old picture behind.
     rm -f "$dir/Flags2/"*.bmp "$dir/Flags6/"*.bmp
   fi
@@ -126,9 +120,9 @@ write_language() {
     grep -q "^${name} *=" "$dir/flagdescriptions.txt" 2>/dev/null ||
       echo "warning: $dir/flagdescriptions.txt: no description for \"$name\"" >&2
   done <"$dir/northamerica.txt"
-  [ "$lang" != en ] || return 0
+  [ "$lang" != "$base" ] || return 0
   while IFS=$'\t' read -r code name; do
-    en=$(english_name "$code")
+    en=${names[$base:$code]}
     for f in "Flags2/${en}2.bmp|Flags2/${name}2.bmp" "Flags6/${en}.bmp|Flags6/${name}.bmp"; do
       [ -f "$data/${f%%|*}" ] || { echo "$data/${f%%|*}: missing; run without --names-only" >&2; exit 1; }
       cp -f "$data/${f%%|*}" "$dir/${f#*|}"
@@ -202,9 +196,8 @@ render() {
 # --- output ------------------------------------------------------------------
 mkdir -p "$data/Flags2" "$data/Flags6"
 
-for row in "${table[@]}"; do
-  code=${row%%|*}
-  name=$(cut -d'|' -f2 <<<"$row")
+for code in "${codes[@]}"; do
+  name=${names[$base:$code]}
   svg=$svgdir/$code.svg
   size=$(svg_size "$svg")
   [ -n "$size" ] || { echo "$svg: no viewBox" >&2; exit 1; }

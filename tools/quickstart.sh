@@ -14,14 +14,11 @@ esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEXORA_BUILD_DIR:-$top/build}
 
-packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          qt6-l10n-tools qt6-tools-dev gettext appstream fonts-liberation xvfb xauth clang-format)
-# About's System Info is tested once with a real system-information program; the
-# screen-reader walk needs the accessibility bus, its Python bindings and a window manager.
-[ "$mode" = test ] && packages+=(hardinfo at-spi2-core dbus gir1.2-atspi-2.0 python3-gi openbox)
-
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/packages.sh"
+# xvfb-run for a machine without a display, clang-format for tools/check-format.sh.
+packages=("${vexora_build_packages[@]}" xvfb xauth clang-format)
+[ "$mode" = test ] && packages+=("${vexora_test_packages[@]}")
 install_missing "quickstart" "${packages[@]}"
 
 werror=OFF

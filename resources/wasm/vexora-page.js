@@ -9,23 +9,9 @@ const vexoraParams = new URLSearchParams(window.location.search);
 const vexoraLanguages = (navigator.languages && navigator.languages.length
                          ? navigator.languages : [navigator.language || 'en'])
                         .map((l) => l.replace('-', '_'));
-const vexoraTexts = {
-  en: { loading: 'Loading Vexora…', ended: 'Vexora has ended.', again: 'Start again',
-        stopped: 'Vexora stopped', failed: 'Vexora could not start: ',
-        intro: 'Vexora, a tutor for the flags of North America. Its windows follow; ' +
-               'the menu bar is first. Tab moves between controls, the arrow keys ' +
-               'choose inside a group, Space picks.' },
-  es: { loading: 'Cargando Vexora…', ended: 'Vexora ha terminado.', again: 'Empezar de nuevo',
-        stopped: 'Vexora se detuvo', failed: 'Vexora no pudo iniciarse: ',
-        intro: 'Vexora, para aprender las banderas de América del Norte. Sus ventanas ' +
-               'siguen; primero, la barra de menús. Tab pasa de un control a otro, las ' +
-               'flechas eligen dentro de un grupo, Espacio selecciona.' },
-  fr: { loading: 'Chargement de Vexora…', ended: 'Vexora est terminé.', again: 'Recommencer',
-        stopped: 'Vexora s’est arrêté', failed: 'Vexora n’a pas pu démarrer : ',
-        intro: 'Vexora, pour apprendre les drapeaux de l’Amérique du Nord. Ses fenêtres ' +
-               'suivent ; d’abord la barre de menus. Tab passe d’une commande à l’autre, ' +
-               'les flèches choisissent dans un groupe, Espace sélectionne.' },
-};
+// The page's own texts, one file per language (resources/wasm/texts/<code>.json), put in
+// here by the build (tools/wasm/make-site.py): the page speaks the program's languages.
+const vexoraTexts = /* @VEXORA_PAGE_TEXTS@ */ {};
 function vexoraLanguage() {
   const wanted = [vexoraParams.get('lang') || ''].concat(vexoraLanguages);
   for (const l of wanted) {

@@ -38,8 +38,8 @@ MDIForm1::MDIForm1(const QString &language, std::unique_ptr<Module1> module, Fra
     // plenty for title and task bars and costs a sixteenth of the 256-pixel one;
     // launchers take the larger sizes from the installed icon theme.
     setWindowIcon(QIcon(QStringLiteral(":/pictures/vexora-64.png")));
-    setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(QStringLiteral("MDIForm1"));
+    setObjectName(ui::window::MDIForm1);
+    setWindowTitle(ui::window::MDIForm1);
 
     area_ = new QMdiArea(this);
     area_->setObjectName(QStringLiteral("MDIClient"));

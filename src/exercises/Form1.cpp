@@ -3,6 +3,7 @@
 #include "data/ExerciseRules.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
+#include "exercises/Look.h"
 #include "exercises/Reading.h"
 #include "ui/Controls.h"
 #include "ui/Description.h"
@@ -121,9 +122,8 @@ Form1::Form1(Module1 &module)
 
     Frame1 =
         ui::makeFrame(this, QStringLiteral("Frame1"), tr("National Flag"), {8160, 960, 4335, 8535});
-    Frame1->setFont(ui::sansFont(12));
-    ui::setColors(Frame1, ui::kBlue, kBackground);
-    Frame1->setAccessibleName(Frame1->title());
+    // Its options are named by the countries they show (setNameCaption).
+    styleOptionFrame(Frame1, {}, kBackground);
     for (int i = 0; i < 5; ++i) {
         const ui::Place &at = kNameOptionPlaces[i];
         Option2[i] =
@@ -139,28 +139,18 @@ Form1::Form1(Module1 &module)
     Option2[5]->hide();
 
     Frame3 = ui::makeFrame(this, QStringLiteral("Frame3"), tr("Mode"), {12480, 2040, 2175, 1815});
-    Frame3->setFont(ui::sansFont(12));
-    ui::setColors(Frame3, ui::kBlue, kBackground);
-    Frame3->setAccessibleName(Frame3->title());
     Option3 =
         ui::makeOption(Frame3, QStringLiteral("Option3"), tr("Alphabetic"), {240, 600, 1815, 405});
     Option4 =
         ui::makeOption(Frame3, QStringLiteral("Option4"), tr("Random"), {240, 1200, 1695, 255});
-    for (QRadioButton *option : {Option3, Option4}) {
-        option->setFont(ui::sansFont(12));
-        ui::setColors(option, std::nullopt, kBackground);
-        option->setAccessibleName(option->text());
-    }
+    styleOptionFrame(Frame3, {Option3, Option4}, kBackground);
     Option3->setChecked(true);
 
     Command4 =
         ui::makeButton(this, QStringLiteral("Command4"), tr("Start"), {12840, 4440, 1455, 615});
     Command2 =
         ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), {12840, 5760, 1455, 615});
-    for (QPushButton *button : {Command4, Command2}) {
-        button->setFont(ui::sansFont(12));
-        button->setAccessibleName(button->text());
-    }
+    styleButtons({Command4, Command2});
 
     connect(Command4, &QPushButton::clicked, this, [this] { Command4_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });

@@ -2,6 +2,7 @@
 
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
+#include "exercises/Look.h"
 #include "exercises/Reading.h"
 #include "ui/Controls.h"
 #include "ui/Description.h"
@@ -63,16 +64,8 @@ Form2::Form2(Module1 &module)
         ui::makeOption(Frame2, QStringLiteral("Option3"), tr("Alphabetic"), {240, 720, 2295, 255});
     Option4 =
         ui::makeOption(Frame2, QStringLiteral("Option4"), tr("Random"), {240, 1440, 1695, 255});
-    for (QGroupBox *frame : {Frame1, Frame2}) {
-        frame->setFont(ui::sansFont(12));
-        ui::setColors(frame, ui::kBlue, kBackground);
-        frame->setAccessibleName(frame->title());
-    }
-    for (QRadioButton *option : {Option1, Option2, Option3, Option4}) {
-        option->setFont(ui::sansFont(12));
-        ui::setColors(option, std::nullopt, kBackground);
-        option->setAccessibleName(option->text());
-    }
+    styleOptionFrame(Frame1, {Option1, Option2}, kBackground);
+    styleOptionFrame(Frame2, {Option3, Option4}, kBackground);
     // The mode options have no handlers: Next reads them each time it runs.
     Option1->setChecked(true);
     Option3->setChecked(true);
@@ -84,10 +77,7 @@ Form2::Form2(Module1 &module)
     Command3 = ui::makeButton(this, QStringLiteral("Command3"),
                               tr("Show Name", "button: shows the name of the card on screen"),
                               {10080, 9240, 1815, 615});
-    for (QPushButton *button : {Command1, Command2, Command3}) {
-        button->setFont(ui::sansFont(12));
-        button->setAccessibleName(button->text());
-    }
+    styleButtons({Command1, Command2, Command3});
     // Shares its caption with the "Show Name" option; say how it differs.
     Command3->setAccessibleDescription(tr("Shows the name of the flag on the card"));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });

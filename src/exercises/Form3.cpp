@@ -3,6 +3,7 @@
 #include "data/ExerciseRules.h"
 #include "data/FlagPaths.h"
 #include "data/Module1.h"
+#include "exercises/Look.h"
 #include "exercises/Reading.h"
 #include "ui/Controls.h"
 #include "ui/Description.h"
@@ -42,19 +43,11 @@ Form3::Form3(Module1 &module)
     Image2->setAccessibleName(tr("Flag"));
 
     Frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), tr("Mode"), {11520, 720, 2415, 1575});
-    Frame2->setFont(ui::sansFont(12));
-    ui::setColors(Frame2, ui::kBlue, kBackground);
-    Frame2->setAccessibleName(Frame2->title());
-
     Option3 =
         ui::makeOption(Frame2, QStringLiteral("Option3"), tr("Alphabetic"), {240, 360, 2055, 450});
     Option4 =
         ui::makeOption(Frame2, QStringLiteral("Option4"), tr("Random"), {240, 960, 1695, 255});
-    for (QRadioButton *option : {Option3, Option4}) {
-        option->setFont(ui::sansFont(12));
-        ui::setColors(option, std::nullopt, kBackground);
-        option->setAccessibleName(option->text());
-    }
+    styleOptionFrame(Frame2, {Option3, Option4}, kBackground);
 
     // The answers are options of the window itself, one group apart from Frame2's.
     constexpr std::array<ui::Place, 4> answerPlaces{{{11520, 2640, 4215, 495},
@@ -74,10 +67,7 @@ Form3::Form3(Module1 &module)
         ui::makeButton(this, QStringLiteral("Command1"), tr("Start"), {12000, 6000, 1575, 615});
     Command2 =
         ui::makeButton(this, QStringLiteral("Command2"), tr("Next"), {12000, 6960, 1455, 615});
-    for (QPushButton *button : {Command1, Command2}) {
-        button->setFont(ui::sansFont(12));
-        button->setAccessibleName(button->text());
-    }
+    styleButtons({Command1, Command2});
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 

@@ -1,12 +1,10 @@
 #include "info/SysInfo.h"
 
+#include "platform/ProgramStart.h"
+
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QtEndian>
-#include <QtGlobal>
-#if QT_CONFIG(process)
-#include <QProcess>
-#endif
 
 #include <algorithm>
 
@@ -29,17 +27,7 @@ bool StartDesktopTool(const SysInfoServices &services) {
 class ProcessLauncher final : public Launcher {
 public:
     std::optional<qint64> start(const QString &program, const QStringList &arguments) override {
-#if QT_CONFIG(process)
-        qint64 pid = 0;
-        if (!QProcess::startDetached(program, arguments, QString(), &pid))
-            return std::nullopt;
-        return pid;
-#else
-        // A browser starts no programs: the caller reports the tool as unavailable.
-        Q_UNUSED(program);
-        Q_UNUSED(arguments);
-        return std::nullopt;
-#endif
+        return platform::startProgram(program, arguments);
     }
 };
 

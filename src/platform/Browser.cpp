@@ -57,9 +57,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Close && watched->isWidgetType() &&
-            static_cast<QWidget *>(watched)->isWindow() &&
-            watched->objectName() == QLatin1String("MDIForm1") && !told_) {
+        if (event->type() == QEvent::Close && !told_) {
             told_ = true;
             const emscripten::val ended = emscripten::val::global("vexoraEnded");
             if (ended.typeOf().as<std::string>() == "function")
@@ -189,11 +187,14 @@ EMSCRIPTEN_BINDINGS(vexora_browser) {
 
 void start() {
     addFonts();
-    qApp->installEventFilter(new EndWatcher(qApp));
     QAccessible::installFactory(radioAccessible);
     // For the page, as the module object is not global.
     emscripten::val::global("globalThis")
         .set("vexoraShownWidgets", emscripten::val::module_property("vexoraShownWidgets"));
+}
+
+void watchForEnd(QWidget &frame) {
+    frame.installEventFilter(new EndWatcher(&frame));
 }
 
 } // namespace browser

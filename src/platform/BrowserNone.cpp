@@ -5,4 +5,6 @@ namespace browser {
 
 void start() {}
 
+void watchForEnd(QWidget &) {}
+
 } // namespace browser

@@ -1,5 +1,4 @@
-// Built for Windows only: elsewhere there is no registry to call, and Registry.cpp
-// gives a registry in which every read fails.
+// The registry on Windows.
 #include "platform/WinRegistry.h"
 
 #include <windows.h>

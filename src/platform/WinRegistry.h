@@ -1,8 +1,8 @@
 #pragma once
 
-// The raw registry calls, free of Qt so that they build with a bare Windows compiler
-// (the cross-compile check builds them alone). Built for Windows only; Registry wraps
-// them.
+// The raw registry calls, values read only: advapi32 on Windows (WinRegistry.cpp); every
+// other system has no registry, and every read fails there (WinRegistryNone.cpp).
+// info::Registry wraps them in Qt's types.
 
 #include <cstddef>
 #include <cstdint>

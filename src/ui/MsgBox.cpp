@@ -1,9 +1,9 @@
 #include "ui/MsgBox.h"
 
+#include "platform/MessageBox.h"
+
 #include <QCoreApplication>
 #include <QDir>
-#include <QMessageBox>
-#include <QPointer>
 
 namespace ui {
 
@@ -26,50 +26,12 @@ QString appTitle() {
     return titleStore();
 }
 
-namespace {
-#ifdef Q_OS_WASM
-// A browser page cannot wait inside a handler: the box shows, modal, the caller goes
-// on, and OK closes it. Owned by the frame, so that a window that closes after its box
-// takes no box along.
-QMessageBox *showBox(QWidget *parent, const QString &text) {
-    auto *box = new QMessageBox(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok,
-                                parent ? parent->window() : nullptr);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::ApplicationModal);
-    box->setObjectName(QStringLiteral("MsgBox"));
-    box->setTextFormat(Qt::PlainText);
-    box->show();
-    return box;
-}
-#else
-void execBox(QWidget *parent, const QString &text) {
-    QMessageBox box(QMessageBox::NoIcon, appTitle(), text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("MsgBox"));
-    box.setTextFormat(Qt::PlainText); // names and paths are shown as they are, never as markup
-    box.exec();
-}
-#endif
-} // namespace
-
 void MsgBox(QWidget *parent, const QString &text) {
-#ifdef Q_OS_WASM
-    showBox(parent, text);
-#else
-    execBox(parent, text);
-#endif
+    platform::showMessageBox(parent, appTitle(), text, {});
 }
 
 void MsgBox(QWidget *parent, const QString &text, std::function<void()> then) {
-#ifdef Q_OS_WASM
-    QMessageBox *box = showBox(parent, text);
-    QObject::connect(box, &QDialog::finished, parent ? static_cast<QObject *>(parent) : box,
-                     [then = std::move(then)] { then(); });
-#else
-    const QPointer<QWidget> alive(parent);
-    execBox(parent, text);
-    if (alive || !parent)
-        then();
-#endif
+    platform::showMessageBox(parent, appTitle(), text, std::move(then));
 }
 
 QString fileProblemText(const QString &file, const QString &problem) {

@@ -7,6 +7,7 @@
 // another's code.
 namespace ui::window {
 
+inline const QString MDIForm1 = QStringLiteral("MDIForm1"); // the frame itself, made by main()
 inline const QString frmWelcome = QStringLiteral("frmWelcome");
 inline const QString frmAbout = QStringLiteral("frmAbout");
 inline const QString frmHelp1 = QStringLiteral("frmHelp1");

@@ -935,8 +935,14 @@ def main():
         with open(os.path.join(folder, "northamerica.txt"), encoding="utf-8-sig") as f:
             return [line.strip() for line in f if line.strip()]
 
-    spanish = translations(os.path.join(top, "translations", "vexora_es.ts"))
-    french = translations(os.path.join(top, "translations", "vexora_fr.ts"))
+    # The languages as cmake/DataSet.cmake lists them, English first, each with its
+    # translations.
+    languages = subprocess.run(["cmake", "-P", os.path.join(top, "cmake", "DataSet.cmake")],
+                               capture_output=True, text=True, check=True).stdout.split()
+    tables = {code: {} if code == languages[0] else
+              translations(os.path.join(top, "translations", f"vexora_{code}.ts"))
+              for code in languages}
+    spanish = tables["es"]
 
     def descriptions_of(folder):
         table = {}
@@ -968,8 +974,8 @@ def main():
             run_firefox(args, "es", "es-MX, es", "", names_of(os.path.join(args.data, "es")),
                         lambda t: spanish.get(t, t), timings)
         # By screen reader, in each language.
-        for code, table in (("en", {}), ("es", spanish), ("fr", french)):
-            folder = args.data if code == "en" else os.path.join(args.data, code)
+        for code, table in tables.items():
+            folder = args.data if code == languages[0] else os.path.join(args.data, code)
             run(args, f"reader-{code}", "en-US,en", f"?lang={code}", names_of(folder),
                 lambda t, table=table: table.get(t, t), timings, False,
                 descriptions=descriptions_of(folder))

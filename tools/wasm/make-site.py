@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Makes the browser page's folder from the built program (run by the build):
 
-    make-site.py --site DIR --version V --page-dir resources/wasm FILE...
+    make-site.py --site DIR --version V --page-dir resources/wasm --texts TEXTS FILE...
 
 Copies the FILEs (the program, its data, Qt's loader, the icons) and the page's own
-files into DIR; writes index.html with its Content-Security-Policy, and the service
-worker (sw.js) with the list of every file and a cache name made of the version and a
-digest of the files, so that one build is cached whole; then writes a gzip and a brotli
-copy beside every file that compresses, for servers that send precompressed files.
+files into DIR, with the page's texts in every language (TEXTS, the build's
+page-texts.json) put into its script; writes index.html with its
+Content-Security-Policy, and the service worker (sw.js) with the list of every file and
+a cache name made of the version and a digest of the files, so that one build is cached
+whole; then writes a gzip and a brotli copy beside every file that compresses, for
+servers that send precompressed files.
 
 The policy allows no inline script and no eval. Qt's platform plugin adds one <style>
 element of its own; the policy allows that one by its digest, read from the program
@@ -24,6 +26,7 @@ import subprocess
 import sys
 
 PAGE_FILES = ["vexora-page.js", "vexora-page.css", "manifest.webmanifest"]
+TEXTS_MARK = "/* @VEXORA_PAGE_TEXTS@ */ {}"
 # Already compressed: a compressed copy would only be larger.
 STORED = (".png",)
 
@@ -62,6 +65,7 @@ def main():
     parser.add_argument("--site", required=True)
     parser.add_argument("--version", required=True)
     parser.add_argument("--page-dir", required=True)
+    parser.add_argument("--texts", required=True)
     parser.add_argument("--brotli", default=shutil.which("brotli"))
     parser.add_argument("files", nargs="+")
     args = parser.parse_args()
@@ -73,6 +77,15 @@ def main():
     os.makedirs(site)
     for path in args.files + [os.path.join(args.page_dir, f) for f in PAGE_FILES]:
         shutil.copy2(path, site)
+    with open(args.texts, encoding="utf-8") as f:
+        texts = json.load(f)
+    script = os.path.join(site, "vexora-page.js")
+    with open(script, encoding="utf-8") as f:
+        code = f.read()
+    if code.count(TEXTS_MARK) != 1:
+        sys.exit(f"make-site: vexora-page.js lacks {TEXTS_MARK}, where its texts go")
+    with open(script, "w", encoding="utf-8") as f:
+        f.write(code.replace(TEXTS_MARK, json.dumps(texts, ensure_ascii=False)))
 
     csp = policy(qt_style_digest(os.path.join(site, "vexora.wasm")))
     with open(os.path.join(args.page_dir, "index.html"), encoding="utf-8") as f:
@@ -82,7 +95,7 @@ def main():
     page = page.replace("@VEXORA_CSP@", csp).replace("@VEXORA_VERSION@", args.version)
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
-    # The same policy for a server that sends it as a header (README, "Hosting").
+    # The same policy for a server that sends it as a header (docs/browser.md, "Hosting").
     with open(os.path.join(os.path.dirname(os.path.abspath(site)),
                            "content-security-policy.txt"), "w", encoding="utf-8") as f:
         f.write(csp + "\n")
