@@ -190,10 +190,15 @@ in_use() {
   for p in /proc/[0-9]*; do
     case $(readlink "$p/root" 2>/dev/null) in "$base" | "$base"/*) return 0 ;; esac
   done
-  for s in "$sessions"/*/base; do
-    [ -f "$s" ] && [ "$(cat "$s")" = "$base" ] && return 0
+  # A mounted overlay keeps the name its base had when it was mounted, so each session
+  # notes its base; one that does not say is taken to stand on this one.
+  for s in "$sessions"/*/; do
+    s=${s%/}
+    mountpoint -q "$s/root" 2>/dev/null || continue
+    [ -f "$s/base" ] || return 0
+    [ "$(cat "$s/base")" != "$base" ] || return 0
   done
-  grep -qF "lowerdir=$base," /proc/mounts
+  return 1
 }
 
 remove_session() {
