@@ -15,10 +15,13 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEXORA_BUILD_DIR:-$top/build}
 
 packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-          qt6-l10n-tools qt6-tools-dev gettext appstream fonts-liberation xvfb xauth clang-format)
+          qt6-l10n-tools qt6-tools-dev gettext appstream fonts-liberation xvfb xauth clang-format
+          qt6-base-private-dev)
 # About's System Info is tested once with a real system-information program; the
-# screen-reader walk needs the accessibility bus, its Python bindings and a window manager.
-[ "$mode" = test ] && packages+=(hardinfo at-spi2-core dbus gir1.2-atspi-2.0 python3-gi openbox)
+# screen-reader walks need the accessibility bus, its Python bindings, a window manager,
+# Debian's screen reader and a sender of real key events.
+[ "$mode" = test ] && packages+=(hardinfo at-spi2-core dbus gir1.2-atspi-2.0 python3-gi openbox
+                                 orca xdotool)
 
 # shellcheck source=tools/packages.sh
 . "$(dirname "$0")/packages.sh"

@@ -49,6 +49,7 @@ Form2::Form2(Module1 &module)
     ui::place(Image2, QStringLiteral("Image2"), {4560, 2040, 3375, 1695});
     // Named for what it is, never for the country it shows.
     Image2->setAccessibleName(tr("Flag"));
+    Image2->setTabStopWithPicture(true);
 
     Frame1 =
         ui::makeFrame(this, QStringLiteral("Frame1"), tr("Select Mode"), {840, 1800, 3015, 2175});
@@ -89,13 +90,14 @@ Form2::Form2(Module1 &module)
         button->setAccessibleName(button->text());
     }
     // Shares its caption with the "Show Name" option; say how it differs.
-    Command3->setAccessibleDescription(tr("Shows the name of the flag on the card"));
+    Command3->setAccessibleDescription(showNameHint());
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
-    // Down the left-hand column, then the buttons from left to right.
-    ui::setTabChain({Option1, Option2, Option3, Option4, Command1, Command2, Command3});
+    // Down the left-hand column, the card's flag (while there is one), then the buttons
+    // from left to right.
+    ui::setTabChain({Option1, Option2, Option3, Option4, Image2, Command1, Command2, Command3});
 
     addMenuItem(QStringLiteral("xForm2"), tr("Exit"), [this] { xForm2_Click(); });
 }
@@ -111,6 +113,7 @@ bool Form2::Load() {
 void Form2::Command1_Click() {
     module_.ShuffleTen();
     Label1->setText(QString()); // whether it shows is left as the last Next set it
+    Command3->setAccessibleDescription(showNameHint());
     module_.AlphaIndex = -1;
     module_.RandomIndex = -1;
     Image2->clearPicture();
@@ -148,10 +151,26 @@ void Form2::Command2_Click() {
     Image2->setPicture(*picture);
     ui::setDescription(Image2, descriptions_.value(name));
     Label1->setText(name);
+    Command3->setAccessibleDescription(showNameHint());
+    // A screen reader goes to the card's flag and reads its description; where Qt can
+    // announce, the card is announced, with its name when the name shows.
+    ui::presentChange(
+        Image2, Label1->isVisibleTo(this)
+                    ? tr("Card %1 of %2: %3").arg(position + 1).arg(kLastPosition + 1).arg(name)
+                    : tr("Card %1 of %2").arg(position + 1).arg(kLastPosition + 1));
 }
 
 void Form2::Command3_Click() {
     Label1->show();
+    // The button keeps the focus; a screen reader reads its new description: the name
+    // now shown.
+    Command3->setAccessibleDescription(showNameHint());
+}
+
+QString Form2::showNameHint() const {
+    if (Label1->isVisibleTo(this) && !Label1->text().isEmpty())
+        return Label1->text();
+    return tr("Shows the name of the flag on the card");
 }
 
 void Form2::xForm2_Click() {
