@@ -264,14 +264,11 @@ class Walk:
                 raise WalkFailed(f"page {page}: the new page was heard as nothing")
             self.next_delays.append(said[0].at - sent)
             for pair in range(4):
-                self.match_pair(page, pair, text)
-                if pair < 3:
-                    # Back to the flags: the first flag still to match.
-                    text = self.must_hear("Shift+Tab", "shift+Tab",
-                                          until=lambda s: t["pick_flag"] in s)
-                    if t["pick_flag"] not in text:
-                        text = self.tab_to(t["pick_flag"], key="shift+Tab")
-            self.tab_to(t["next"])
+                # After a match the focus goes on to the next flag, or to Next.
+                text = self.match_pair(page, pair, text)
+            if f"{t['next']} push button" not in text:
+                raise WalkFailed(f"page {page}: after the last pair the focus is not on Next: "
+                                 f"{text!r}")
         self.must_hear("Space (Next)", "space", expect=t["end"])
         self.close_box(f"{t['next']} push button")
         self.leave_window()
@@ -304,7 +301,8 @@ class Walk:
                 direction = "Up"
         if t["corect"] not in text:
             raise WalkFailed(f"{where}: the right name {right!r} never said {t['corect']!r}")
-        self.close_box()
+        expect = f"{t['next']} push button" if pair == 3 else t["pick_flag"]
+        return self.close_box(expect)
 
     # --- Learn 1 ----------------------------------------------------------------------
     def learn1(self):

@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>Card %1 of %2: %3</source>
-        <translation>Carte %1 sur %2 : %3</translation>
+        <translation>Carte %1 sur %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>Card %1 of %2</source>

@@ -302,6 +302,12 @@ void Form1::checkPair() {
         Option1[flag]->hide();
         keepTabStop(Option1);
         keepTabStop(Option2);
+        // A screen reader goes on to the next flag to match, or to Next once all are.
+        QWidget *next = Command2;
+        for (int i = kSlots - 1; i >= 0; --i)
+            if (!Option1[i]->isHidden())
+                next = Option1[i];
+        ui::presentChange(next, QString());
     });
 }
 
