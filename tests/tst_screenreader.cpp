@@ -341,14 +341,12 @@ void tst_screenreader::learn2FlagOptionsAreDescribed() {
 }
 
 // Learn 1 in "Hide Name": the card is heard by its flag's description, and its name is
-// told only once "Show Name" is pressed (to that button, which keeps the focus).
+// told only once "Show Name" is pressed: the focus goes to the name.
 void tst_screenreader::learn1HiddenNameIsToldOnlyWhenShown() {
     driver_->open(u"mnuField1"_s);
     driver_->click(u"Form2"_s, u"Command1"_s);
     driver_->click(u"Form2"_s, u"Option2"_s); // Hide Name
     auto *name = control<QLabel>(u"Form2"_s, u"Label1"_s);
-    auto *show = control<QPushButton>(u"Form2"_s, u"Command3"_s);
-    const QString before = show->accessibleDescription();
     for (int card = 0; card < 2; ++card) {
         focusOn(u"Form2"_s, u"Command2"_s);
         if (QTest::currentTestFailed())
@@ -361,7 +359,6 @@ void tst_screenreader::learn1HiddenNameIsToldOnlyWhenShown() {
         for (const Told &t : told())
             if (auto *w = qobject_cast<QWidget *>(t.object.data()); w && w->isVisible())
                 QVERIFY2(!spoken(w).contains(name->text()), qPrintable(t.name));
-        QCOMPARE(show->accessibleDescription(), before);
 
         focusOn(u"Form2"_s, u"Command3"_s);
         if (QTest::currentTestFailed())
@@ -369,13 +366,10 @@ void tst_screenreader::learn1HiddenNameIsToldOnlyWhenShown() {
         told().clear();
         press(Qt::Key_Space);
         QVERIFY(name->isVisible());
-        QCOMPARE(focused(), show);
-        // The button that showed the name tells it, and the screen reader hears of it.
-        QVERIFY(show->accessibleDescription().contains(name->text()));
-        bool heard = false;
-        for (const Told &t : told())
-            heard |= t.object == show && t.type == QAccessible::DescriptionChanged;
-        QVERIFY(heard);
+        QCOMPARE(focused(), name);
+        QVERIFY2(lastFocusTold() == name, qPrintable(focusTold().join(u", "_s)));
+        QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name),
+                 name->text());
     }
 }
 

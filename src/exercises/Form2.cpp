@@ -90,7 +90,7 @@ Form2::Form2(Module1 &module)
         button->setAccessibleName(button->text());
     }
     // Shares its caption with the "Show Name" option; say how it differs.
-    Command3->setAccessibleDescription(showNameHint());
+    Command3->setAccessibleDescription(tr("Shows the name of the flag on the card"));
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
@@ -113,7 +113,6 @@ bool Form2::Load() {
 void Form2::Command1_Click() {
     module_.ShuffleTen();
     Label1->setText(QString()); // whether it shows is left as the last Next set it
-    Command3->setAccessibleDescription(showNameHint());
     module_.AlphaIndex = -1;
     module_.RandomIndex = -1;
     Image2->clearPicture();
@@ -151,7 +150,6 @@ void Form2::Command2_Click() {
     Image2->setPicture(*picture);
     ui::setDescription(Image2, descriptions_.value(name));
     Label1->setText(name);
-    Command3->setAccessibleDescription(showNameHint());
     // A screen reader goes to the card's flag and reads its description; where Qt can
     // announce, the card is announced, with its name when the name shows.
     ui::presentChange(
@@ -162,15 +160,10 @@ void Form2::Command2_Click() {
 
 void Form2::Command3_Click() {
     Label1->show();
-    // The button keeps the focus; a screen reader reads its new description: the name
-    // now shown.
-    Command3->setAccessibleDescription(showNameHint());
-}
-
-QString Form2::showNameHint() const {
-    if (Label1->isVisibleTo(this) && !Label1->text().isEmpty())
-        return Label1->text();
-    return tr("Shows the name of the flag on the card");
+    // A screen reader goes to the name and reads it. (Orca 43 cannot read a changed
+    // description of the button instead: it fails on Qt's event.)
+    if (!Label1->text().isEmpty())
+        ui::presentChange(Label1, QString());
 }
 
 void Form2::xForm2_Click() {

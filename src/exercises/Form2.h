@@ -29,10 +29,6 @@ private:
     void Command3_Click(); // Show Name
     void xForm2_Click();   // Exit
 
-    // What the Show Name button tells a screen reader: what it does, or once the name
-    // shows, the name.
-    QString showNameHint() const;
-
     Module1 &module_;
     // Read with the country list each time the window opens, as the list is.
     FlagDescriptions descriptions_;
