@@ -117,7 +117,7 @@ class Session:
         launcher = "/usr/libexec/at-spi-bus-launcher"
         if not os.path.exists(launcher):
             raise SessionFailed(f"{launcher} is not installed")
-        if os.path.exists(f"/tmp/.X11-unix/X{self.display}"):
+        if self.display is not None and os.path.exists(f"/tmp/.X11-unix/X{self.display}"):
             raise SessionFailed(f"display :{self.display} is in use")
         home = os.path.join(self.work, "home")
         runtime = os.path.join(self.work, "run")
@@ -130,7 +130,6 @@ class Session:
             "XDG_CONFIG_HOME": os.path.join(home, ".config"),
             "XDG_CACHE_HOME": os.path.join(home, ".cache"),
             "XDG_DATA_HOME": os.path.join(home, ".local/share"),
-            "DISPLAY": f":{self.display}",
             "LANG": "C.UTF-8",
             # No synthesizer: Orca speaks into its log only and starts no speech server.
             "SPEECHD_CMD": "/bin/false",
@@ -138,10 +137,20 @@ class Session:
             "NO_AT_BRIDGE": "0",
             "GTK_MODULES": "",
         }
-        self._start("Xvfb", ["Xvfb", f":{self.display}", "-screen", "0", "1280x1024x24",
-                             "-nolisten", "tcp"], stdout=subprocess.DEVNULL,
-                    stderr=subprocess.DEVNULL)
+        screen = ["-screen", "0", "1280x1024x24", "-nolisten", "tcp"]
+        if self.display is None:
+            # The X server takes the first free display and says which.
+            xvfb = self._start("Xvfb", ["Xvfb", "-displayfd", "1", *screen],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            number = xvfb.stdout.readline().decode().strip()
+            if not number.isdigit():
+                raise SessionFailed("Xvfb did not start")
+            self.display = int(number)
+        else:
+            self._start("Xvfb", ["Xvfb", f":{self.display}", *screen],
+                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._wait("the display", lambda: os.path.exists(f"/tmp/.X11-unix/X{self.display}"), 10)
+        self.env["DISPLAY"] = f":{self.display}"
         bus = self._start("dbus-daemon", ["dbus-daemon", "--session", "--nofork",
                                           "--print-address=1"], stdout=subprocess.PIPE)
         address = bus.stdout.readline().decode().strip()

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Vexora taken by ear: every exercise by keyboard alone, heard through Debian's Orca.
 
-    orca_walk.py PROGRAM [--display N] [--languages en,es,fr] [--keep DIR] [--timing FILE]
+    orca_walk.py PROGRAM [--display N] [--walks selftest,learn2,learn1,info] [--keep DIR]
+                 [--timing FILE]
 
 Starts a desktop of its own (tests/orca_session.py: Xvfb, openbox, a private D-Bus
 session, the AT-SPI bus, Orca with fresh settings and no synthesizer), starts PROGRAM in
@@ -367,8 +368,8 @@ class Walk:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("program")
-    parser.add_argument("--display", type=int, default=int(os.environ.get("VEXORA_ORCA_DISPLAY", 71)))
-    parser.add_argument("--languages", default="en")
+    parser.add_argument("--display", type=int, help="the X display to start (default: a free one)")
+    parser.add_argument("--languages", default="en", help="English only so far")
     parser.add_argument("--walks", default="selftest,learn2,learn1,info")
     parser.add_argument("--keep", help="a folder for Orca's logs and the transcripts")
     parser.add_argument("--timing", help="a file for the delays from Next to the first word")
