@@ -26,11 +26,14 @@ the key to the first word Orca spoke (Orca's own time stamps).
 import argparse
 import os
 import re
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_session import Session, SessionFailed  # noqa: E402
+from orca_session import Session, SessionFailed, now_seconds  # noqa: E402
+# The descriptions as the program reads them, as the tree walk reads them.
+from screenreader_walk import read_descriptions  # noqa: E402
 
 # The program's texts in each language, as the learner hears them.
 TEXTS = {
@@ -52,19 +55,6 @@ CONTROL = re.compile(r"radio button|image|link|menu item|(?<!OK)(?<=[A-Za-z0-9])
 
 class WalkFailed(Exception):
     pass
-
-
-def read_descriptions(folder):
-    """The descriptions as the program reads them: runs of blanks made one."""
-    descriptions = {}
-    with open(os.path.join(folder, "flagdescriptions.txt"), encoding="utf-8-sig") as f:
-        for line in f:
-            line = line.strip()
-            if line and not line.startswith("#") and "=" in line:
-                name, text = line.split("=", 1)
-                words = re.split(r"[^\S\u00a0\u202f]+", text.strip())
-                descriptions.setdefault(name.strip(), " ".join(w for w in words if w))
-    return descriptions
 
 
 def read_countries(folder):
@@ -94,8 +84,6 @@ class Walk:
         been quiet for `quiet` seconds after saying something, or `longest`."""
         self.s.log.poll()
         mark = len(self.s.log.entries)
-        sent = time.time()
-        from orca_session import now_seconds
         sent_at = now_seconds()
         if alt:
             self.s.alt()
@@ -119,7 +107,6 @@ class Walk:
                 break
         words = [plain(u.text) for u in said]
         self.log.append(f"{label:<22} | " + " | ".join(words))
-        del sent
         return said, sent_at
 
     def heard_text(self, said):
@@ -285,11 +272,9 @@ class Walk:
         text = self.must_hear("Tab", "Tab", until=lambda s: self.name_in(plain(s)) is not None)
         name = self.name_in(text)
         direction = "Down"
-        tried = set()
         for _ in range(8):
             if name is None:
                 raise WalkFailed(f"{where}: a name option was not named: {text!r}")
-            tried.add(name)
             if name == right:
                 if t["corect"] not in text:
                     text = self.must_hear("Space", "space", expect=t["corect"])
@@ -341,7 +326,7 @@ class Walk:
         self.log.append("== About, Help, Exit")
         self.menu("about", 4)
         self.must_hear("Return", "Return")
-        ok = self.tab_to(t["ok"])
+        self.tab_to(t["ok"])
         link = self.must_hear("Tab", "Tab")
         link += " " + self.must_hear("Tab", "Tab")
         if "http" not in link:
@@ -360,9 +345,8 @@ class Walk:
         self.s.key("Return")
         try:
             self.s.app.wait(10)
-        except Exception:
-            raise WalkFailed("Exit did not end the program")
-        del ok
+        except subprocess.TimeoutExpired:
+            raise WalkFailed("Exit did not end the program") from None
 
 
 def main():
