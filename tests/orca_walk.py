@@ -43,7 +43,27 @@ TEXTS = {
         "show_name": "Show Name", "hide_name": "Hide Name", "alphabetic": "Alphabetic",
         "try_again": "Try Again", "correct": "Correct", "corect": "Corect",
         "click_next": "Click on NEXT to Continue", "end": "Press Start to Continue",
-        "pick_flag": "Pick flag", "flag": "Flag", "ok": "OK",
+        "pick_flag": "Pick flag", "flag": "Flag", "ok": "OK", "show_button": "Show Name",
+    },
+    "es": {
+        "help": "Ayuda", "learn1": "Aprender 1", "learn2": "Aprender 2",
+        "selftest": "Autoevaluación", "about": "Acerca de", "exit": "Salir", "start": "Empezar",
+        "next": "Siguiente", "show_name": "Mostrar nombre", "hide_name": "Ocultar nombre",
+        "alphabetic": "Alfabético", "try_again": "¡Inténtalo de nuevo!",
+        "correct": "¡Correcto!", "corect": "¡Correcto!",
+        "click_next": "SIGUIENTE para continuar",
+        "end": "Presiona EMPEZAR para continuar.", "pick_flag": "Elegir la bandera",
+        "flag": "Bandera", "ok": "Aceptar", "show_button": "Ver nombre",
+    },
+    "fr": {
+        "help": "Aide", "learn1": "Apprendre 1", "learn2": "Apprendre 2",
+        "selftest": "Autoévaluation", "about": "À propos", "exit": "Quitter",
+        "start": "Démarrer", "next": "Suivant", "show_name": "Afficher le nom",
+        "hide_name": "Cacher le nom", "alphabetic": "De A à Z", "try_again": "Essaie encore!",
+        "correct": "Bonne réponse!", "corect": "Bonne réponse!",
+        "click_next": "SUIVANT pour continuer",
+        "end": "Appuie sur DÉMARRER pour continuer.", "pick_flag": "Choisir le drapeau",
+        "flag": "Drapeau", "ok": "OK", "show_button": "Voir le nom",
     },
 }
 
@@ -311,10 +331,10 @@ class Walk:
             self.next_delays.append(said[0].at - sent)
             right = self.description_in(f"card {card}", text)
             self.no_country(f"card {card}", text)
-            heard = self.tab_to(t["show_name"])
+            heard = self.tab_to(t["show_button"])
             self.no_country(f"card {card}", heard)
             self.must_hear("Space (Show Name)", "space", expect=right)
-            self.must_hear("Shift+Tab", "shift+Tab", expect=f"{t['show_name']} push button")
+            self.must_hear("Shift+Tab", "shift+Tab", expect=f"{t['show_button']} push button")
             self.must_hear("Shift+Tab", "shift+Tab", expect=f"{t['next']} push button")
         self.must_hear("Space (Next)", "space", expect=t["end"])
         self.close_box(f"{t['next']} push button")
@@ -353,7 +373,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("program")
     parser.add_argument("--display", type=int, help="the X display to start (default: a free one)")
-    parser.add_argument("--languages", default="en", help="English only so far")
+    parser.add_argument("--languages", default="en", help="en, es, fr, comma-separated")
     parser.add_argument("--walks", default="selftest,learn2,learn1,info")
     parser.add_argument("--keep", help="a folder for Orca's logs and the transcripts")
     parser.add_argument("--timing", help="a file for the delays from Next to the first word")
