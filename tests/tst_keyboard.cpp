@@ -122,7 +122,11 @@ void tst_keyboard::tabOrder_data() {
         << "xself" << QStringList{} << QStringList{u"Option3"_s, u"Command1"_s, u"Command2"_s};
     QTest::newRow("self test question shown")
         << "xself" << QStringList{u"Command1"_s, u"Command2"_s}
-        << QStringList{u"Option3"_s, u"Option5(0)"_s, u"Command1"_s, u"Command2"_s};
+        << QStringList{u"Option3"_s, u"Image2"_s, u"Option5(0)"_s, u"Command1"_s, u"Command2"_s};
+    // A card's flag is a stop while it shows, for a screen reader to read it again.
+    QTest::newRow("learn 1 card shown") << "mnuField1" << QStringList{u"Command1"_s, u"Command2"_s}
+                                        << QStringList{u"Option1"_s,  u"Option3"_s,  u"Image2"_s,
+                                                       u"Command1"_s, u"Command2"_s, u"Command3"_s};
     // OK has the focus from the start.
     QTest::newRow("about") << "mnuAbout" << QStringList{}
                            << QStringList{u"cmdSysInfo"_s, u"lblLink"_s, u"cmdOK"_s};

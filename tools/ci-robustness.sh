@@ -35,8 +35,10 @@ export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
 quietly asan-configure cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVEXORA_SANITIZE=ON -DVEXORA_WERROR=ON -DVEXORA_BENCH=OFF
 quietly asan-build cmake --build "$asan" -j2
+# Orca's walk paces real key events against a screen reader: it belongs to the plain
+# suite, not to the sanitizers' slower one.
 quietly asan-tests env QT_QPA_PLATFORM=offscreen ctest --test-dir "$asan" -j2 --output-on-failure \
-  -E screenreader_walk
+  -E screenreader_walk -LE orca
 # The screen-reader walk runs the program on a real X display, where the system's
 # libxkbcommon-x11 hands strndup a reply that is not NUL-terminated: ASan's strndup
 # check stops the program there, in a system library. Everything else stays checked.

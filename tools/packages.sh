@@ -8,11 +8,15 @@ apt_lock_wait=${VEXORA_APT_LOCK_WAIT:-1200}
 # What building Vexora needs (Debian 12 and 13, Ubuntu 24.04), for every script that
 # builds it natively; AppStream's rules translate the metainfo.
 vexora_build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
-                       qt6-l10n-tools qt6-tools-dev gettext appstream fonts-liberation)
+                       qt6-base-private-dev qt6-l10n-tools qt6-tools-dev gettext appstream
+                       fonts-liberation)
 # What its tests need besides: About's System Info is tested once with a real
-# system-information program; the screen-reader walk needs the accessibility bus, its
-# Python bindings, a virtual display and a window manager.
-vexora_test_packages=(hardinfo xvfb xauth at-spi2-core dbus gir1.2-atspi-2.0 python3-gi openbox)
+# system-information program; the screen-reader walks need the accessibility bus, its
+# Python bindings, a virtual display, a window manager, Debian's screen reader and a
+# sender of real key events; one test records what a screen reader is told through Qt's
+# platform layer (qt6-base-private-dev, above).
+vexora_test_packages=(hardinfo xvfb xauth at-spi2-core dbus gir1.2-atspi-2.0 python3-gi openbox
+                      orca xdotool)
 
 install_missing() {
   local why=$1 p sudo=""

@@ -134,6 +134,10 @@
         <source>Corect</source>
         <translation>¡Correcto!</translation>
     </message>
+    <message>
+        <source>Four new flags</source>
+        <translation>Cuatro banderas nuevas</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -207,6 +211,14 @@
         <source>Press Start to Continue</source>
         <translation>Presiona EMPEZAR para continuar.</translation>
     </message>
+    <message>
+        <source>Card %1 of %2: %3</source>
+        <translation>Tarjeta %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Card %1 of %2</source>
+        <translation>Tarjeta %1 de %2</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -267,6 +279,10 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
     <message>
         <source>Try Again</source>
         <translation>¡Inténtalo de nuevo!</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Pregunta %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <source>Corect</source>
         <translation>Bonne réponse!</translation>
     </message>
+    <message>
+        <source>Four new flags</source>
+        <translation>Quatre nouveaux drapeaux</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -207,6 +211,14 @@
         <source>Press Start to Continue</source>
         <translation>Appuie sur DÉMARRER pour continuer.</translation>
     </message>
+    <message>
+        <source>Card %1 of %2: %3</source>
+        <translation>Carte %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Card %1 of %2</source>
+        <translation>Carte %1 sur %2</translation>
+    </message>
 </context>
 <context>
     <name>Form3</name>
@@ -267,6 +279,10 @@ Puis clique sur SUIVANT pour continuer.</translation>
     <message>
         <source>Try Again</source>
         <translation>Essaie encore!</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2</source>
+        <translation>Question %1 sur %2</translation>
     </message>
 </context>
 <context>

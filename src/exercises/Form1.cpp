@@ -197,6 +197,7 @@ void Form1::Command4_Click() {
         Option1[i]->hide();
         ui::deselect(Option2[i]);
         Option1[i]->setText(QString());
+        Option1[i]->setAccessibleDescription(QString());
         setLabelCaption(i, QString());
         Image1[i]->hide();
     }
@@ -246,13 +247,21 @@ void Form1::Command2_Click() {
         Option2[i]->show();
         Image1[i]->show();
     }
+    // A new page is taken from the top: Tab comes to the first flag and the first name.
+    ui::makeTabStop(Option1[0]);
+    ui::makeTabStop(Option2[0]);
     for (int i = 0; i < kSlots; ++i) {
         setNameCaption(module_.FourOrder[i], names[i]);
         ui::setTag(Image1[i], names[i]);
         Image1[i]->setPicture(pictures[i]);
         ui::setDescription(Image1[i], descriptions_.value(names[i]));
+        // A screen reader never reaches the picture, which is no Tab stop: the option
+        // that picks it says what it shows.
+        Option1[i]->setAccessibleDescription(Image1[i]->accessibleDescription());
     }
     counter = static_cast<std::int16_t>(page.nextCounter);
+    // A screen reader goes to the first flag and reads its description.
+    ui::presentChange(Option1[0], tr("Four new flags"));
 }
 
 void Form1::Option1_Click(int index) {
@@ -283,6 +292,12 @@ void Form1::checkPair() {
         Option1[flag]->hide();
         keepTabStop(Option1);
         keepTabStop(Option2);
+        // A screen reader goes on to the next flag to match, or to Next once all are.
+        QWidget *next = Command2;
+        for (int i = kSlots - 1; i >= 0; --i)
+            if (!Option1[i]->isHidden())
+                next = Option1[i];
+        ui::presentChange(next, QString());
     });
 }
 

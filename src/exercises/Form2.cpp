@@ -50,6 +50,7 @@ Form2::Form2(Module1 &module)
     ui::place(Image2, QStringLiteral("Image2"), {4560, 2040, 3375, 1695});
     // Named for what it is, never for the country it shows.
     Image2->setAccessibleName(tr("Flag"));
+    Image2->setTabStopWithPicture(true);
 
     Frame1 =
         ui::makeFrame(this, QStringLiteral("Frame1"), tr("Select Mode"), {840, 1800, 3015, 2175});
@@ -84,8 +85,9 @@ Form2::Form2(Module1 &module)
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { Command3_Click(); });
 
-    // Down the left-hand column, then the buttons from left to right.
-    ui::setTabChain({Option1, Option2, Option3, Option4, Command1, Command2, Command3});
+    // Down the left-hand column, the card's flag (while there is one), then the buttons
+    // from left to right.
+    ui::setTabChain({Option1, Option2, Option3, Option4, Image2, Command1, Command2, Command3});
 
     addMenuItem(QStringLiteral("xForm2"), tr("Exit"), [this] { xForm2_Click(); });
 }
@@ -138,10 +140,20 @@ void Form2::Command2_Click() {
     Image2->setPicture(*picture);
     ui::setDescription(Image2, descriptions_.value(name));
     Label1->setText(name);
+    // A screen reader goes to the card's flag and reads its description; where Qt can
+    // announce, the card is announced, with its name when the name shows.
+    ui::presentChange(
+        Image2, Label1->isVisibleTo(this)
+                    ? tr("Card %1 of %2: %3").arg(position + 1).arg(kLastPosition + 1).arg(name)
+                    : tr("Card %1 of %2").arg(position + 1).arg(kLastPosition + 1));
 }
 
 void Form2::Command3_Click() {
     Label1->show();
+    // A screen reader goes to the name and reads it. (Orca 43 cannot read a changed
+    // description of the button instead: it fails on Qt's event.)
+    if (!Label1->text().isEmpty())
+        ui::presentChange(Label1, QString());
 }
 
 void Form2::xForm2_Click() {

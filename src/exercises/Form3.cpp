@@ -41,6 +41,7 @@ Form3::Form3(Module1 &module)
     ui::place(Image2, QStringLiteral("Image2"), {360, 1320, 3000, 1800});
     // Named for what it is, never for the country it shows: that is the question.
     Image2->setAccessibleName(tr("Flag"));
+    Image2->setTabStopWithPicture(true);
 
     Frame2 = ui::makeFrame(this, QStringLiteral("Frame2"), tr("Mode"), {11520, 720, 2415, 1575});
     Option3 =
@@ -71,9 +72,10 @@ Form3::Form3(Module1 &module)
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
     connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
 
-    // Top to bottom down the right-hand column: mode, answers, then Start and Next.
-    ui::setTabChain(
-        {Option3, Option4, Option5[0], Option5[1], Option5[2], Option5[3], Command1, Command2});
+    // The mode, the flag (while there is one: the question), then top to bottom down the
+    // right-hand column: answers, Start and Next.
+    ui::setTabChain({Option3, Option4, Image2, Option5[0], Option5[1], Option5[2], Option5[3],
+                     Command1, Command2});
 
     addMenuItem(QStringLiteral("xform3"), tr("Exit"), [this] { xform3_Click(); });
 }
@@ -135,6 +137,8 @@ void Form3::Command2_Click() {
         answer->show();
         ui::deselect(answer);
     }
+    // A new question is taken from the top: Tab comes to its first answer.
+    ui::makeTabStop(Option5[0]);
     module_.AlphaIndex = static_cast<std::int16_t>(position);
     Image2->setPicture(*picture);
     ui::setDescription(Image2, descriptions_.value(correct));
@@ -144,6 +148,8 @@ void Form3::Command2_Click() {
     const std::array<int, 3> wrong = SelfTestWrongPositions(position, random);
     for (int k = 1; k <= 3; ++k)
         setAnswer(module_.FourOrder[k], module_.CountryNames[entryAt(wrong[k - 1])]);
+    // A screen reader goes to the flag and reads its description: the question.
+    ui::presentChange(Image2, tr("Question %1 of %2").arg(position + 1).arg(kLastPosition + 1));
 }
 
 void Form3::Option5_Click(int index) {

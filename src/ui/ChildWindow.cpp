@@ -29,6 +29,30 @@ WindowManager &ChildWindow::windows() const {
     return *windows_;
 }
 
+bool ChildWindow::focusNextPrevChild(bool next) {
+    // Tab and Shift+Tab go round this window's own controls. Left to Qt, a Tab from the
+    // last control goes round through the sub-window, which passes the focus on to the
+    // first control while Qt is still giving the focus to the sub-window itself; Qt then
+    // tells screen readers that the sub-window has the focus, after it told them of the
+    // control, and they speak the window instead of the control (Qt 6.4 to 6.8 at least).
+    QWidget *from = focusWidget();
+    if (!from || !isAncestorOf(from))
+        from = this;
+    QWidget *candidate = from;
+    // The chain is a ring through the whole frame; one round at most.
+    for (int steps = 0; steps < 10000; ++steps) {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (!candidate || candidate == from)
+            break;
+        if (isAncestorOf(candidate) && candidate->isVisibleTo(this) && candidate->isEnabled() &&
+            (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QWidget::focusNextPrevChild(next);
+}
+
 void ChildWindow::unloadSelf() {
     windows().unload(objectName());
 }

@@ -49,6 +49,8 @@ public:
     WindowManager &windows() const;
 
 protected:
+    bool focusNextPrevChild(bool next) override;
+
     QAction *addMenuItem(const QString &name, const QString &caption,
                          std::function<void()> onClick);
 

@@ -157,14 +157,34 @@ void deselect(QAbstractButton *option) {
     option->setAutoExclusive(exclusive);
 }
 
+void makeTabStop(QAbstractButton *option) {
+    if (QButtonGroup *group = option->group()) {
+        for (QAbstractButton *other : group->buttons())
+            if (other != option)
+                other->setFocusPolicy(Qt::FocusPolicy(other->focusPolicy() & ~Qt::TabFocus));
+    }
+    option->setFocusPolicy(Qt::FocusPolicy(option->focusPolicy() | Qt::TabFocus));
+}
+
 void autoSize(QLabel *label) {
     label->setWordWrap(false);
     label->resize(label->sizeHint());
 }
 
 void setTabChain(const QList<QWidget *> &chain) {
+    // Qt leaves a control that takes no focus out of the order; one that becomes a stop
+    // later (a flag's box, once it shows a flag) keeps its place all the same.
+    QList<QWidget *> lent;
+    for (QWidget *control : chain) {
+        if (control->focusPolicy() == Qt::NoFocus) {
+            control->setFocusPolicy(Qt::TabFocus);
+            lent.append(control);
+        }
+    }
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)
         QWidget::setTabOrder(chain[i], chain[i + 1]);
+    for (QWidget *control : lent)
+        control->setFocusPolicy(Qt::NoFocus);
 }
 
 } // namespace ui

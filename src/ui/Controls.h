@@ -53,6 +53,10 @@ QString tag(const QObject *control);
 // itself; no handler runs either way, since handlers listen to user clicks only.
 void deselect(QAbstractButton *option);
 
+// Makes `option` the one Tab stop of its option group (Qt keeps the stop on the option
+// last focused), so that Tab comes into the group there.
+void makeTabStop(QAbstractButton *option);
+
 // Lets a label take the size of its text; its top-left corner stays where it is.
 void autoSize(QLabel *label);
 

@@ -18,4 +18,24 @@ void setDescription(QWidget *control, const QString &description) {
     QAccessible::updateAccessibility(&changed);
 }
 
+void presentChange(QWidget *target, const QString &announcement) {
+    if (!QAccessible::isActive())
+        return;
+    if (target->hasFocus()) {
+        // Already there: the reader is told again, so that it reads what changed.
+        QAccessibleEvent focus(target, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    } else {
+        target->setFocus(Qt::OtherFocusReason);
+    }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (!announcement.isEmpty()) {
+        QAccessibleAnnouncementEvent announced(target, announcement);
+        QAccessible::updateAccessibility(&announced);
+    }
+#else
+    Q_UNUSED(announcement);
+#endif
+}
+
 } // namespace ui

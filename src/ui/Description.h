@@ -11,4 +11,10 @@ namespace ui {
 // control's tooltip. An empty description takes both away.
 void setDescription(QWidget *control, const QString &description);
 
+// Tells a screen reader of a new question or page: the focus goes to `target`, whose
+// name and description say what is new, and where Qt can announce, `announcement` is
+// announced too. Only while a screen reader (or other assistive tool) is reading the
+// program: otherwise the focus stays where the user put it.
+void presentChange(QWidget *target, const QString &announcement);
+
 } // namespace ui

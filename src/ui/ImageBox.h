@@ -16,6 +16,18 @@ public:
     void setPicture(const QPixmap &pixmap);
     void clearPicture();
     bool hasPicture() const;
+
+    // Makes the box a Tab stop while it shows a picture, so that a screen reader can
+    // come to the picture and read its description; it then shows a focus mark.
+    void setTabStopWithPicture(bool on);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateFocusPolicy();
+
+    bool tabStopWithPicture_ = false;
 };
 
 } // namespace ui
