@@ -313,8 +313,11 @@ void tst_screenreader::nextBringsTheFocusToTheFlag() {
             if (t.type == QAccessible::Announcement)
                 announced.append(t.text);
         QCOMPARE(announced.size(), 1);
+        // Learn 1 with "Show Name" shows the name, and announces it with the card.
+        auto *label = window == u"Form2"_s ? control<QLabel>(window, u"Label1"_s) : nullptr;
+        const QString shown = label && label->isVisible() ? label->text() : QString();
         for (const QString &name : countries_)
-            QVERIFY(!announced[0].contains(name));
+            QVERIFY2(name == shown || !announced[0].contains(name), qPrintable(announced[0]));
 #endif
     }
     QCOMPARE(seen.size(), 3);
