@@ -15,7 +15,9 @@ Test is taken through the browser's accessibility tree alone, as a screen reader
 the page's mirror of the windows (DevTools Accessibility.getFullAXTree), each flag's
 description read to find the right answer, the answers as named radio buttons, the
 message boxes as alert dialogs. The page is also shown at a Chromebook's 1366x768 and
-a tablet's 1024x768 and must fit. Screenshots of each step go into --out; timings into
+a tablet's 1024x768 and must fit. First, the page on a poor network
+(network_scenarios.py): progress on slow links, each broken download told with "Try
+again", the offline copy checked. Screenshots of each step go into --out; timings into
 --out/timings.json.
 Exits non-zero on the first thing not as expected.
 
@@ -38,6 +40,8 @@ import urllib.request
 import xml.etree.ElementTree as ET
 
 import websocket
+
+import network_scenarios  # the page on a poor network, beside this file
 
 STEP_TIMEOUT = 60  # seconds for anything to appear
 LOAD_TIMEOUT = 180  # a loaded machine compiles 10+ MB of WebAssembly slowly
@@ -927,6 +931,8 @@ def main():
     parser.add_argument("--data", required=True, help="the source data folder")
     parser.add_argument("--out", required=True)
     parser.add_argument("--no-firefox", action="store_true", help="Chromium only")
+    parser.add_argument("--network-only", action="store_true",
+                        help="only the page on a poor network (network_scenarios.py)")
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     top = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -958,6 +964,10 @@ def main():
     timings = {"sizes": download_sizes(args.site)}
     args.site = os.path.abspath(args.site)
     try:
+        # Progress, faults and a retry, the offline copy checked, slow links.
+        network_scenarios.run_all(args, sys.modules[__name__], timings)
+        if args.network_only:
+            return 0
         # Offline and installable, and the two visits' timings.
         offline(args, names_of(args.data), lambda t: t, timings)
         # English from the browser's languages, every window visited.

@@ -9,8 +9,9 @@
 # qtloader.js, vexora.js, vexora.wasm, vexora.data, the icon.
 # Then the page is tried in Debian's chromium, headless, from a web server on 127.0.0.1
 # (tools/wasm/browser-test.py), in English, Spanish and French, with the mouse, the keyboard
-# and through the accessibility tree alone; its screenshots go into
-# build-wasm/screenshots/. The data-layer test runs under Node.
+# and through the accessibility tree alone, and on a poor network (slow links, broken
+# downloads, the offline copy checked); its screenshots go into build-wasm/screenshots/.
+# The data-layer test runs under Node.
 #
 # VEXORA_WASM_BUILD moves the build folder; VEXORA_WASM_TESTS=0 leaves out the tests.
 set -euo pipefail

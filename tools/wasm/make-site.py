@@ -6,10 +6,11 @@
 Copies the FILEs (the program, its data, Qt's loader, the icons) and the page's own
 files into DIR, with the page's texts in every language (TEXTS, the build's
 page-texts.json) put into its script; writes index.html with its
-Content-Security-Policy, and the service worker (sw.js) with the list of every file and
-a cache name made of the version and a digest of the files, so that one build is cached
-whole; then writes a gzip and a brotli copy beside every file that compresses, for
-servers that send precompressed files.
+Content-Security-Policy and the sizes of the files its progress bar counts, and the
+service worker (sw.js) with every file's size and SHA-256 and a cache name made of the
+version and a digest of the files, so that one build is cached whole and only as built;
+then writes a gzip and a brotli copy beside every file that compresses, for servers that
+send precompressed files.
 
 The policy allows no inline script and no eval. Qt's platform plugin adds one <style>
 element of its own; the policy allows that one by its digest, read from the program
@@ -27,6 +28,9 @@ import sys
 
 PAGE_FILES = ["vexora-page.js", "vexora-page.css", "manifest.webmanifest"]
 TEXTS_MARK = "/* @VEXORA_PAGE_TEXTS@ */ {}"
+# What the page's progress bar counts: the program, its data and the two scripts that
+# start it, nearly all of the page's bytes.
+DOWNLOADS = ["vexora.wasm", "vexora.data", "vexora.js", "qtloader.js"]
 # Already compressed: a compressed copy would only be larger.
 STORED = (".png",)
 
@@ -90,9 +94,14 @@ def main():
     csp = policy(qt_style_digest(os.path.join(site, "vexora.wasm")))
     with open(os.path.join(args.page_dir, "index.html"), encoding="utf-8") as f:
         page = f.read()
-    if "@VEXORA_CSP@" not in page or "@VEXORA_VERSION@" not in page:
-        sys.exit("make-site: index.html lacks @VEXORA_CSP@ or @VEXORA_VERSION@")
-    page = page.replace("@VEXORA_CSP@", csp).replace("@VEXORA_VERSION@", args.version)
+    sizes = {name: os.path.getsize(os.path.join(site, name)) for name in DOWNLOADS}
+    marks = {"@VEXORA_CSP@": csp, "@VEXORA_VERSION@": args.version,
+             "@VEXORA_DOWNLOAD_BYTES@": str(sum(sizes.values())),
+             "@VEXORA_DOWNLOADS@": " ".join(f"{name}:{size}" for name, size in sizes.items())}
+    for mark, text in marks.items():
+        if mark not in page:
+            sys.exit(f"make-site: index.html lacks {mark}")
+        page = page.replace(mark, text)
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as f:
         f.write(page)
     # The same policy for a server that sends it as a header (docs/browser.md, "Hosting").
@@ -102,13 +111,19 @@ def main():
 
     files = sorted(os.listdir(site))
     digest = hashlib.sha256()
+    table = {}
     for name in files:
         with open(os.path.join(site, name), "rb") as f:
-            digest.update(name.encode() + b"\0" + hashlib.sha256(f.read()).digest())
+            data = f.read()
+        digest.update(name.encode() + b"\0" + hashlib.sha256(data).digest())
+        table[name] = {"bytes": len(data), "sha256": hashlib.sha256(data).hexdigest()}
     cache = f"vexora-{args.version}-{digest.hexdigest()[:16]}"
     with open(os.path.join(args.page_dir, "sw.js.in"), encoding="utf-8") as f:
         worker = f.read()
-    worker = worker.replace("@VEXORA_CACHE@", cache).replace("@VEXORA_FILES@", json.dumps(files))
+    # One file a line, so that a change between builds reads as a change of that line.
+    files_js = "{\n" + ",\n".join(f"  {json.dumps(name)}: {json.dumps(entry)}"
+                                    for name, entry in table.items()) + ",\n}"
+    worker = worker.replace("@VEXORA_CACHE@", cache).replace("@VEXORA_FILES@", files_js)
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as f:
         f.write(worker)
 
