@@ -566,7 +566,10 @@ def screen_reader_walk(s, names, descriptions, tr):
 
         def flag(nodes):
             for n in nodes:
-                if ax(n, "description") and tr("Flag") in (ax(n, "name"), ax(n, "value")):
+                # The flag is an image now; Qt's page mirror gives an image no name of
+                # its own, so the flag is the node that carries a flag's description.
+                if ax(n, "description") and (tr("Flag") in (ax(n, "name"), ax(n, "value"))
+                                             or ax(n, "role") in ("image", "img", "generic")):
                     answers = [a for a in nodes if ax(a, "role") == "radio"
                                and ax(a, "name") in names and not ax_checked(a)]
                     if len(answers) == 4 and squeeze(ax(n, "description")) in by_description:
