@@ -12,7 +12,8 @@ else()
 endif()
 install(TARGETS vexora RUNTIME DESTINATION ${VEXORA_INSTALL_DIR})
 vexora_data_install(${VEXORA_INSTALL_DIR})
-if(UNIX)
+# The page has no desktop entry, metainfo or icons to install.
+if(UNIX AND NOT EMSCRIPTEN)
   # The desktop entry and metainfo, with the translations of their texts added from
   # the .ts files by gettext's msgfmt.
   find_program(VEXORA_MSGFMT msgfmt)
