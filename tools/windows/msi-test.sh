@@ -65,14 +65,19 @@ cmake -DWIXL=wixl -DFOLDER="$old_folder" -DVERSION=0.1.0 -DUPGRADE_CODE="$upgrad
       -DRUNNING_CHECK="$running_check" -DSOURCE_DIR="$top" -DOUTPUT="$old_msi" \
       -P "$top/cmake/WindowsMsi.cmake" >/dev/null
 
-uninstall_leaves_nothing() {
-  msiexec uninstall /x "$(winepath -w "$msi")" || fail "the uninstall failed with exit code $?"
-  [ ! -e "$folder" ] || fail "the program folder is still there after uninstalling: $(ls "$folder")"
-  [ -z "$(entries)" ] || fail "an installed-programs entry is still there"
-  ! find "$drive_c" -path '*Start Menu*' -name 'Vexora.lnk' | grep -q . ||
-    fail "the Start-menu shortcut is still there"
-  ! wine reg query 'HKLM\Software\Tolvane Associates\Vexora' >/dev/null 2>&1 ||
-    fail "the shortcut's registry value is still there"
+# The uninstall takes away the folder, the entry, the shortcut and its registry value,
+# for a per-machine install (HKLM, Program Files) as for a per-user one (HKCU, the
+# profile).
+removed_without_trace() { # log-name folder hive menu-root [msiexec properties...]
+  local log=$1 dir=$2 hive=$3 menus=$4
+  shift 4
+  msiexec "$log" /x "$(winepath -w "$msi")" "$@" || fail "the $log failed with exit code $?"
+  [ ! -e "$dir" ] || fail "the program folder is still there after the $log: $(ls "$dir")"
+  [ -z "$(entries "$hive")" ] || fail "an installed-programs entry ($hive) is still there after the $log"
+  ! find "$menus" -path '*Start Menu*' -name 'Vexora.lnk' | grep -q . ||
+    fail "the Start-menu shortcut is still there after the $log"
+  ! wine reg query "$hive"'\Software\Tolvane Associates\Vexora' >/dev/null 2>&1 ||
+    fail "the shortcut's registry value ($hive) is still there after the $log"
 }
 
 # A newer version installed, the older package is refused. (Tried on a fresh install:
@@ -89,7 +94,7 @@ diff <(listing "$source_folder") <(listing "$folder") >/dev/null ||
   fail "the refused downgrade changed the program folder"
 [ "$(entries)" = "$version" ] || fail "entries after the refused downgrade: $(entries | xargs)"
 
-uninstall_leaves_nothing
+removed_without_trace uninstall "$folder" HKLM "$drive_c"
 
 msiexec old /i "$(winepath -w "$old_msi")" || fail "the older package did not install ($?)"
 [ -f "$folder/retired.txt" ] || fail "the older package left out its own file"
@@ -134,7 +139,7 @@ for field in 'Publisher.*Tolvane Associates' 'HelpLink.*https://' 'NoModify.*0x1
   grep -q "$field" <<<"$entry" || fail "the installed-programs entry lacks $field: $entry"
 done
 
-uninstall_leaves_nothing
+removed_without_trace uninstall "$folder" HKLM "$drive_c"
 
 # Per user, as a teacher without an administrator installs it: into the user's own
 # program folder, with the user's own entry and shortcut, nothing written outside the
@@ -173,14 +178,7 @@ diff "$work/outside.before" <(outside_profile) >"$work/diff" ||
   { cat "$work/diff" >&2; fail "a per-user install wrote outside the user's profile"; }
 ! wine reg query 'HKLM\Software\Tolvane Associates\Vexora' >/dev/null 2>&1 ||
   fail "a per-user install wrote into the machine's registry"
-msiexec user-uninstall /x "$(winepath -w "$msi")" MSIINSTALLPERUSER=1 ||
-  fail "the per-user uninstall failed with exit code $?"
-[ ! -e "$user_folder" ] || fail "the per-user folder is still there: $(ls "$user_folder")"
-[ -z "$(entries HKCU)" ] || fail "a per-user installed-programs entry is still there"
-! find "$drive_c/users" -path '*Start Menu*' -name 'Vexora.lnk' | grep -q . ||
-  fail "the per-user Start-menu shortcut is still there"
-! wine reg query 'HKCU\Software\Tolvane Associates\Vexora' >/dev/null 2>&1 ||
-  fail "the per-user shortcut's registry value is still there"
+removed_without_trace user-uninstall "$user_folder" HKCU "$drive_c/users" MSIINSTALLPERUSER=1
 
 echo "msi: downgrade refused, 0.1.0 upgraded to $version (old file gone, one entry)," \
      "upgrade and uninstall stopped while Vexora ran, uninstall left nothing;" \
