@@ -33,7 +33,11 @@ import time
 from fault_server import FaultServer, Pace
 
 FAULT_DELAY = 2.0  # seconds from the fault to the message, at most
-BAR_GAP = 1000  # ms between two moves of the progress bar, at most
+# The bar is to move at least once a second (BAR_GOAL, a figure for the benchmark's
+# results, as it depends on how busy the machine is); standing still for BAR_STUCK is a
+# fault whatever the machine's load.
+BAR_GOAL = 1000  # ms
+BAR_STUCK = 3000  # ms
 
 # Set before the page's scripts: every change of the progress bar's value, by the page's
 # clock.
@@ -454,8 +458,9 @@ def slow_link(kit, args, label, kbit, latency, runs, shots):
             print(f"browser test: network: {label}: frame at {page['frame'] / 1000:.1f} s, "
                   f"{page['bytes']} bytes = {transfer / 1000:.1f} s at the rate "
                   f"({page['frame'] / transfer:.3f}x); the bar moved {len(moves)} times, "
-                  f"still at most {gap:.0f} ms")
-            if gap > BAR_GAP:
+                  f"still at most {gap:.0f} ms"
+                  f"{'' if gap <= BAR_GOAL else f' (over the {BAR_GOAL} ms goal)'}")
+            if gap > BAR_STUCK:
                 raise kit.Failure(f"network: {label}: the bar stood still for {gap:.0f} ms")
     finally:
         server.stop()
