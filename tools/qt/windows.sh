@@ -54,9 +54,10 @@ target_configure=(
   -DFEATURE_androiddeployqt=OFF
   # Widgets and dialogs the program does not use (tools/qt/unused-widgets.sh): a smaller
   # Qt, and a shorter build on a fresh machine. The input dialog, tree view and table
-  # view stay: Qt's Windows styles use them unguarded, and so do the graphics view, whose
-  # drop shadow the Windows 11 style draws, and the command link button.
-  $(unused_widgets_switches inputdialog treeview tableview graphicsview commandlinkbutton)
+  # view stay: Qt's Windows styles use them unguarded, and so does the Windows 11 style
+  # the graphics view (for its drop shadow), the command link button and style sheets.
+  $(unused_widgets_switches inputdialog treeview tableview graphicsview commandlinkbutton \
+      style_stylesheet)
 )
 
 # The toolchain goes into the prefix: the installed qt.toolchain.cmake (and qt-cmake)
