@@ -8,6 +8,8 @@
 # VEXORA_SCHEME names one of qt6ct's colour schemes (/usr/share/qt6ct/colors), for the
 # look on a desktop with that scheme; a dark one:
 #   VEXORA_SCHEME=darker tools/screenshot.sh out.png build ...
+# A Windows build folder (one with vexora.exe) runs under wine, in the WINEPREFIX given;
+# wine's dark mode is that prefix's AppsUseLightTheme (tools/windows/screenshots.sh).
 set -euo pipefail
 out=$(realpath -m "$1")
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}
@@ -33,9 +35,15 @@ export OUT=$out BUILD=$build KEYS="${keys[*]:-}"
 xvfb-run -a -s "-screen 0 ${VEXORA_SCREEN:-1280x1024x24}" bash -c '
   openbox >/dev/null 2>&1 &
   sleep 1
-  "$BUILD/vexora" &
-  app=$!
-  sleep 2
+  if [ -f "$BUILD/vexora.exe" ]; then
+    wine "$BUILD/vexora.exe" &
+    app=$!
+    sleep "${VEXORA_START_WAIT:-8}"
+  else
+    "$BUILD/vexora" &
+    app=$!
+    sleep 2
+  fi
   for k in $KEYS; do
     case $k in
       sleep*) sleep "${k#sleep}" ;;
