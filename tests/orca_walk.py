@@ -32,8 +32,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from orca_session import Session, SessionFailed, now_seconds  # noqa: E402
-# The descriptions as the program reads them, as the tree walk reads them.
-from screenreader_walk import read_descriptions  # noqa: E402
+# The data set as the program reads it.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "tools"))
+from vexora_data import read_country_list, read_flag_descriptions  # noqa: E402
 
 # The program's texts in each language, as the learner hears them.
 TEXTS = {
@@ -77,12 +79,6 @@ class WalkFailed(Exception):
     pass
 
 
-def read_countries(folder):
-    with open(os.path.join(folder, "northamerica.txt"), encoding="utf-8-sig") as f:
-        items = [i.strip() for i in re.split(r"[,\n]", f.read()) if i.strip()]
-    return items[:10]
-
-
 def plain(text):
     return " ".join(text.split())
 
@@ -91,8 +87,8 @@ class Walk:
     def __init__(self, session, folder, texts, log):
         self.s = session
         self.t = texts
-        self.descriptions = read_descriptions(folder)
-        self.countries = read_countries(folder)
+        self.descriptions = read_flag_descriptions(folder)
+        self.countries = read_country_list(folder)
         self.by_description = {plain(d): n for n, d in self.descriptions.items()}
         self.log = log  # transcript lines
         self.next_delays = []

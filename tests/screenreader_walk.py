@@ -14,7 +14,6 @@ right one, found from the description as a listener would), hears "Try Again" an
 cannot be reached or read fails the walk, which is bounded in time throughout.
 """
 import os
-import re
 import subprocess
 import sys
 import time
@@ -24,6 +23,11 @@ import gi
 
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
+
+# The descriptions as the program reads them.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                                "tools"))
+from vexora_data import read_flag_descriptions  # noqa: E402
 
 # Newer libatspi renames the interface getters; these names work across versions.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -223,22 +227,8 @@ def locale_of(app):
     return reply.unpack()[0]
 
 
-def read_descriptions(folder):
-    """The descriptions as the program reads them: runs of blanks made one, no-break
-    spaces kept."""
-    descriptions = {}
-    with open(os.path.join(folder, "flagdescriptions.txt"), encoding="utf-8-sig") as f:
-        for line in f:
-            line = line.strip()
-            if line and not line.startswith("#") and "=" in line:
-                name, text = line.split("=", 1)
-                words = re.split(r"[^\S\u00a0\u202f]+", text.strip())
-                descriptions.setdefault(name.strip(), " ".join(w for w in words if w))
-    return descriptions
-
-
 def walk(program, folder, language):
-    descriptions = read_descriptions(folder)
+    descriptions = read_flag_descriptions(folder)
     changed = []  # flags whose description a listener was told had changed
     listener = Atspi.EventListener.new(lambda event: changed.append(event.source))
     listener.register("object:property-change:accessible-description")
