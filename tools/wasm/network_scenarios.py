@@ -18,9 +18,8 @@ would and breaks on request:
 - Firefox (Marionette, the server pacing the bytes itself): a fault's message, then the
   progress bar on a slow link, then the frame.
 
-Called by browser-test.py with its own module as `kit` (Browser, Firefox, Failure,
-arrive, wait_frame, FRAME_WATCH, LOAD_TIMEOUT). Screenshots go into args.out as
-network-*.png; figures into the timings under "network".
+Called by browser-test.py. Screenshots go into args.out as network-*.png; figures into
+the timings under "network".
 """
 import hashlib
 import json
@@ -30,7 +29,11 @@ import shutil
 import tempfile
 import time
 
-from fault_server import FaultServer, Pace
+from devtools import Chromium
+from harness import LOAD_TIMEOUT, STEP_TIMEOUT, Failure, wait_until
+from marionette import Firefox
+from page import FRAME_WATCH, save_screenshot, wait_frame
+from servers import FaultServer, Pace
 
 FAULT_DELAY = 2.0  # seconds from the fault to the message, at most
 # The bar is to move at least once a second (BAR_GOAL, a figure for the benchmark's
@@ -99,48 +102,36 @@ def exceptions(b):
     return [line for line in b.console if line.startswith("exception:")]
 
 
-def wait_for(kit, what, probe, timeout):
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        found = probe()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise kit.Failure(f"network: {what}")
-
-
-def check_fault(kit, b, server, name, language, kinds, files, out, shot, after=0):
+def check_fault(b, server, name, language, kinds, files, out, shot, after=0):
     """Waits for the fault's message, due `after` seconds after the fault, and checks
     it; returns what it showed."""
-    shown = wait_for(kit, f"{name}: no fault message; console: {b.console[-10:]}",
-                     lambda: b.evaluate(FAULT_SHOWN), kit.STEP_TIMEOUT + after)
+    shown = wait_until(lambda: f"network: {name}: no fault message; console: {b.console[-10:]}",
+                       lambda: b.evaluate(FAULT_SHOWN), STEP_TIMEOUT + after)
     words = EXPECTED[language]
     kind = message_kind(shown)
     if kind not in kinds or shown["file"] not in files:
-        raise kit.Failure(f"network: {name}: the page told of {kind} in {shown['file']}, "
-                          f"not {kinds} in {files}: {shown}")
+        raise Failure(f"network: {name}: the page told of {kind} in {shown['file']}, "
+                      f"not {kinds} in {files}: {shown}")
     if shown["title"] != words["title"] or words[kind] not in shown["what"] or \
             f"({shown['file']})" not in shown["what"] or shown["button"] != words["button"]:
-        raise kit.Failure(f"network: {name}: the message reads {shown}")
+        raise Failure(f"network: {name}: the message reads {shown}")
     if not shown["barHidden"] or not shown["focused"]:
-        raise kit.Failure(f"network: {name}: the bar stays or the button lacks focus: {shown}")
+        raise Failure(f"network: {name}: the bar stays or the button lacks focus: {shown}")
     faults = [t for t, _, what in server.events if what != "stopped"] or \
         [t for t, _, _ in server.events]
     delay = shown["at"] / 1000 - faults[-1]
     if not after - 0.5 < delay <= after + FAULT_DELAY:
-        raise kit.Failure(f"network: {name}: the message came {delay:.2f} s after the fault")
+        raise Failure(f"network: {name}: the message came {delay:.2f} s after the fault")
     thrown = exceptions(b)
     if thrown:
-        raise kit.Failure(f"network: {name}: thrown to the console: {thrown}")
-    path = os.path.join(out, f"network-{shot}.png")
-    with open(path, "wb") as f:
-        f.write(b.screenshot())
+        raise Failure(f"network: {name}: thrown to the console: {thrown}")
+    path = save_screenshot(b, os.path.join(out, f"network-{shot}.png"))
     print(f"browser test: network: {name}: {shown['what']} ({delay * 1000:.0f} ms after "
           f"the fault)")
     return dict(shown, delay_ms=round(delay * 1000), screenshot=path)
 
 
-def press_again(kit, b, shown):
+def press_again(b, shown):
     """The button pressed with the mouse, where it is; returns once the page it reloads
     has begun."""
     origin = b.evaluate("performance.timeOrigin")
@@ -148,44 +139,44 @@ def press_again(kit, b, shown):
     def reloaded():
         try:
             return b.evaluate("performance.timeOrigin") != origin
-        except kit.Failure:  # between the two pages
+        except Failure:  # between the two pages
             return False
     b.click(shown["x"], shown["y"])
-    wait_for(kit, "Try again did not reload the page", reloaded, kit.STEP_TIMEOUT)
+    wait_until("network: Try again did not reload the page", reloaded, STEP_TIMEOUT)
 
 
-def fault_case(kit, args, name, rounds, language="en", languages="en-US,en", query=""):
+def fault_case(args, name, rounds, language="en", languages="en-US,en", query=""):
     """rounds: (queue the faults on the server, the kinds told, the files named[, the
     seconds from the fault to its message]), each ended by the page's "Try again"; after
     the last, the server is well and the frame shows."""
     server = FaultServer(args.site)
-    b = kit.Browser(languages)
+    b = Chromium(languages)
     told = []
     try:
-        b.call("Page.addScriptToEvaluateOnNewDocument", source=kit.FRAME_WATCH)
+        b.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_WATCH)
         for i, (setup, kinds, files, *after) in enumerate(rounds):
             server.events.clear()
             setup(server)
             if i == 0:
-                kit.arrive(b, server.url("index.html" + query))
+                b.arrive(server.url("index.html" + query))
             else:
-                press_again(kit, b, told[-1])
+                press_again(b, told[-1])
             shot = name if len(rounds) == 1 else f"{name}-{i + 1}"
-            told.append(check_fault(kit, b, server, name, language, kinds, files,
+            told.append(check_fault(b, server, name, language, kinds, files,
                                     args.out, shot, *after))
             # The page is reloaded below: the fault's state goes with it.
             if not server.running or server.events and server.events[-1][2] == "stall":
                 server.stop()
                 server.start()
             server.clear()
-        press_again(kit, b, told[-1])
-        kit.wait_frame(b, f"network: {name}, tried again")
+        press_again(b, told[-1])
+        wait_frame(b, f"network: {name}, tried again")
         if b.evaluate("getComputedStyle(document.querySelector('#vexora-status')).display")\
                 != "none":
-            raise kit.Failure(f"network: {name}: the status stays over the frame")
+            raise Failure(f"network: {name}: the status stays over the frame")
         thrown = exceptions(b)
         if thrown:
-            raise kit.Failure(f"network: {name}: thrown to the console: {thrown}")
+            raise Failure(f"network: {name}: thrown to the console: {thrown}")
         print(f"browser test: network: {name}: Try again brought the frame")
         return told
     finally:
@@ -193,7 +184,7 @@ def fault_case(kit, args, name, rounds, language="en", languages="en-US,en", que
         server.stop()
 
 
-def faults(kit, args, results):
+def faults(args, results):
     wasm, data = "vexora.wasm", "vexora.data"
     cases = {
         "wasm-cut": [(lambda s: s.fail(wasm, "cut"), ["cut"], [wasm])],
@@ -207,13 +198,13 @@ def faults(kit, args, results):
         "wasm-stalled": [(lambda s: s.fail(wasm, "stall"), ["stalled"], [wasm], 30)],
     }
     for name, rounds in cases.items():
-        results[name] = fault_case(kit, args, name, rounds)
+        results[name] = fault_case(args, name, rounds)
     # The same messages in the page's other languages.
     results["es-data-404"] = fault_case(
-        kit, args, "es-data-404",
+        args, "es-data-404",
         [(lambda s: s.fail(data, "status", 404), ["missing"], [data])], "es", "es-MX,es")
     results["fr-wasm-filter"] = fault_case(
-        kit, args, "fr-wasm-filter",
+        args, "fr-wasm-filter",
         [(lambda s: s.fail(wasm, "filter"), ["filter"], [wasm])], "fr", "en-US,en",
         "?lang=fr")
 
@@ -276,16 +267,16 @@ def next_build(site, folder):
     return cache + "-next", table
 
 
-def check_cache(kit, b, cache, table, what):
+def check_cache(b, cache, table, what):
     kept = b.evaluate(CACHED % json.dumps(cache), await_promise=True)
     if kept != table:
         wrong = {n: (kept.get(n), table.get(n)) for n in set(kept) | set(table)
                  if kept.get(n) != table.get(n)}
-        raise kit.Failure(f"network: cache: {what}: the cache {cache} differs from the "
-                          f"build: {wrong}")
+        raise Failure(f"network: cache: {what}: the cache {cache} differs from the "
+                      f"build: {wrong}")
 
 
-def settle_worker(kit, b, server, what, begun):
+def settle_worker(b, server, what, begun):
     """Until the update that the visit begun at request `begun` tried is over: the
     program fetched broken for the new worker, which is then no longer installing."""
     def done():
@@ -293,27 +284,27 @@ def settle_worker(kit, b, server, what, begun):
             return None
         state = worker_state(b)
         return None if state["installing"] else state
-    wait_for(kit, f"cache: {what}: the update did not end", done, kit.LOAD_TIMEOUT)
+    wait_until(f"network: cache: {what}: the update did not end", done, LOAD_TIMEOUT)
     time.sleep(0.5)
     server.clear()
     return worker_state(b)
 
 
-def cache(kit, args, results):
+def cache(args, results):
     temp = tempfile.mkdtemp(prefix="vexora-next-build-")
     try:
         old_cache, old_table = worker_table(args.site)
         new_cache, new_table = next_build(args.site, os.path.join(temp, "site"))
         server = FaultServer(args.site)
-        b = kit.Browser("en-US,en")
+        b = Chromium("en-US,en")
         try:
-            b.call("Page.addScriptToEvaluateOnNewDocument", source=kit.FRAME_WATCH)
+            b.call("Page.addScriptToEvaluateOnNewDocument", source=FRAME_WATCH)
             url = server.url()
-            kit.arrive(b, url)
-            kit.wait_frame(b, "network: cache: first visit")
-            wait_for(kit, "cache: the worker never took the page",
-                     lambda: worker_state(b)["controlled"], kit.LOAD_TIMEOUT)
-            check_cache(kit, b, old_cache, old_table, "first visit")
+            b.arrive(url)
+            wait_frame(b, "network: cache: first visit")
+            wait_until("network: cache: the worker never took the page",
+                       lambda: worker_state(b)["controlled"], LOAD_TIMEOUT)
+            check_cache(b, old_cache, old_table, "first visit")
             # The next build on the server, its program cut, then rewritten on the way;
             # the worker asks for each file twice (through the HTTP cache, then past it).
             server.folder = os.path.join(temp, "site")
@@ -321,43 +312,43 @@ def cache(kit, args, results):
                 server.fail("vexora.wasm", fault)
                 server.fail("vexora.wasm", fault)
                 begun = len(server.requests)
-                kit.arrive(b, url)
-                kit.wait_frame(b, f"network: cache: the visit with a {fault} program")
-                state = settle_worker(kit, b, server, fault, begun)
+                b.arrive(url)
+                wait_frame(b, f"network: cache: the visit with a {fault} program")
+                state = settle_worker(b, server, fault, begun)
                 if state["caches"] != [old_cache] or state["waiting"]:
-                    raise kit.Failure(f"network: cache: after a {fault} program: {state}")
-                check_cache(kit, b, old_cache, old_table, f"after a {fault} program")
+                    raise Failure(f"network: cache: after a {fault} program: {state}")
+                check_cache(b, old_cache, old_table, f"after a {fault} program")
                 print(f"browser test: network: cache: a {fault} program was not kept; "
                       f"the build before stays")
             # Without the server: the build before, whole.
             server.stop()
             b.call("Network.setCacheDisabled", cacheDisabled=True)
-            kit.arrive(b, url)
-            kit.wait_frame(b, "network: cache: offline after the failed updates")
+            b.arrive(url)
+            wait_frame(b, "network: cache: offline after the failed updates")
             b.call("Network.setCacheDisabled", cacheDisabled=False)
             # A good server: the next build installs whole and takes over once the page of
             # the build before is gone.
             server.start()
             server.clear()
-            kit.arrive(b, url)
-            kit.wait_frame(b, "network: cache: the visit with a good server")
-            wait_for(kit, "cache: the next build did not install", lambda: (
+            b.arrive(url)
+            wait_frame(b, "network: cache: the visit with a good server")
+            wait_until("network: cache: the next build did not install", lambda: (
                 lambda s: s["waiting"] or s["caches"] == [new_cache])(worker_state(b)),
-                kit.LOAD_TIMEOUT)
-            kit.arrive(b, url)
-            kit.wait_frame(b, "network: cache: the next build")
-            state = wait_for(kit, "cache: the next build did not take over",
-                             lambda: (lambda s: s if s["caches"] == [new_cache]
-                                      and s["controlled"] else None)(worker_state(b)),
-                             kit.LOAD_TIMEOUT)
-            check_cache(kit, b, new_cache, new_table, "the next build")
+                LOAD_TIMEOUT)
+            b.arrive(url)
+            wait_frame(b, "network: cache: the next build")
+            state = wait_until("network: cache: the next build did not take over",
+                               lambda: (lambda s: s if s["caches"] == [new_cache]
+                                        and s["controlled"] else None)(worker_state(b)),
+                               LOAD_TIMEOUT)
+            check_cache(b, new_cache, new_table, "the next build")
             served = b.evaluate("fetch('vexora-page.css').then((r) => r.text())",
                                 await_promise=True)
             if "the next build" not in served:
-                raise kit.Failure("network: cache: the page is not served from the next build")
+                raise Failure("network: cache: the page is not served from the next build")
             thrown = exceptions(b)
             if thrown:
-                raise kit.Failure(f"network: cache: thrown to the console: {thrown}")
+                raise Failure(f"network: cache: thrown to the console: {thrown}")
             results["cache"] = {"before": old_cache, "after": new_cache}
             print("browser test: network: cache: the next build installed whole")
         finally:
@@ -398,44 +389,43 @@ PAGE_BYTES = """(() => {
 })()"""
 
 
-def slow_link(kit, args, label, kbit, latency, runs, shots):
+def slow_link(args, label, kbit, latency, runs, shots):
     server = FaultServer(args.site)
     rate = kbit * 1000 / 8  # bytes a second
     figures = []
     try:
         for run in range(runs):
-            b = kit.Browser("en-US,en")
+            b = Chromium("en-US,en")
             try:
                 b.call("Page.addScriptToEvaluateOnNewDocument",
-                       source=kit.FRAME_WATCH + PROGRESS_WATCH)
+                       source=FRAME_WATCH + PROGRESS_WATCH)
                 b.call("Network.emulateNetworkConditions", offline=False, latency=latency,
                        downloadThroughput=rate, uploadThroughput=rate)
-                kit.arrive(b, server.url())
+                b.arrive(server.url())
                 if run == 0 and shots:
                     # Half-way: the bar as the learner sees it and as a screen reader has it.
-                    wait_for(kit, f"{label}: the bar never reached 30 %", lambda: b.evaluate(
-                        "(() => { const p = document.querySelector('#vexora-progress');"
-                        " return p && p.value > 0.3 * p.max; })()"), kit.LOAD_TIMEOUT)
+                    wait_until(f"network: {label}: the bar never reached 30 %",
+                               lambda: b.evaluate(
+                                   "(() => { const p = document.querySelector('#vexora-progress');"
+                                   " return p && p.value > 0.3 * p.max; })()"), LOAD_TIMEOUT)
                     b.call("Accessibility.enable")
                     bar = ax_progress(b)
                     if not bar or bar["name"] != "Loading Vexora…" or not bar["valuemax"] or \
                             not 0 < float(bar["value"] or 0) < float(bar["valuemax"]):
-                        raise kit.Failure(f"network: {label}: the accessibility tree has the "
-                                          f"progress bar as {bar}")
-                    with open(os.path.join(args.out, f"network-progress-{shots}.png"),
-                              "wb") as f:
-                        f.write(b.screenshot())
+                        raise Failure(f"network: {label}: the accessibility tree has the "
+                                      f"progress bar as {bar}")
+                    save_screenshot(b, os.path.join(args.out, f"network-progress-{shots}.png"))
                     text = b.evaluate("document.querySelector('#vexora-bytes').textContent")
                     print(f"browser test: network: {label}: the bar at {text!r}, read as "
                           f"{bar}")
-                kit.wait_frame(b, f"network: {label}")
+                wait_frame(b, f"network: {label}")
                 page = b.evaluate(PAGE_BYTES)
                 if b.evaluate("getComputedStyle(document.querySelector('#vexora-status'))"
                               ".display") != "none":
-                    raise kit.Failure(f"network: {label}: the bar stays over the frame")
+                    raise Failure(f"network: {label}: the bar stays over the frame")
                 thrown = exceptions(b)
                 if thrown:
-                    raise kit.Failure(f"network: {label}: thrown to the console: {thrown}")
+                    raise Failure(f"network: {label}: thrown to the console: {thrown}")
             finally:
                 b.close()
             # How the server sent each file (the brotli copy, if the browser asked for it).
@@ -443,8 +433,8 @@ def slow_link(kit, args, label, kbit, latency, runs, shots):
             server.requests.clear()
             moves = page["moves"]
             if not moves or moves[-1][1] < page["max"]:
-                raise kit.Failure(f"network: {label}: the bar ended at "
-                                  f"{moves[-1] if moves else None} of {page['max']}")
+                raise Failure(f"network: {label}: the bar ended at "
+                              f"{moves[-1] if moves else None} of {page['max']}")
             full = next(t for t, v in moves if v >= page["max"])
             gaps = [b2[0] - a[0] for a, b2 in zip(moves, moves[1:]) if a[0] < full]
             gap = max(gaps + [moves[0][0] - page["marks"].get("start", 0)])
@@ -461,33 +451,33 @@ def slow_link(kit, args, label, kbit, latency, runs, shots):
                   f"still at most {gap:.0f} ms"
                   f"{'' if gap <= BAR_GOAL else f' (over the {BAR_GOAL} ms goal)'}")
             if gap > BAR_STUCK:
-                raise kit.Failure(f"network: {label}: the bar stood still for {gap:.0f} ms")
+                raise Failure(f"network: {label}: the bar stood still for {gap:.0f} ms")
     finally:
         server.stop()
     return figures
 
 
-def slow_links(kit, args, results):
+def slow_links(args, results):
     runs = int(os.environ.get("VEXORA_SLOW_RUNS", "1"))
-    results["1.5 Mbit/s, 100 ms"] = slow_link(kit, args, "1.5 Mbit/s", 1500, 100, runs, "en")
-    results["400 kbit/s, 100 ms"] = slow_link(kit, args, "400 kbit/s", 400, 100, 1, None)
+    results["1.5 Mbit/s, 100 ms"] = slow_link(args, "1.5 Mbit/s", 1500, 100, runs, "en")
+    results["400 kbit/s, 100 ms"] = slow_link(args, "400 kbit/s", 400, 100, 1, None)
 
 
 # Firefox.
 
-def firefox(kit, args, results):
+def firefox(args, results):
     """A fault's message, then "Try again" on a slow link (the server paces its bytes at
     1.5 Mbit/s): the progress bar moving, then the frame."""
     server = FaultServer(args.site)
-    f = kit.Firefox("en-US, en")
+    f = Firefox("en-US, en")
     try:
         server.fail("vexora.data", "status", 404)
         server.events.clear()
         f.navigate(server.url())
-        shown = check_fault(kit, f, server, "firefox-data-404", "en", ["missing"],
+        shown = check_fault(f, server, "firefox-data-404", "en", ["missing"],
                             ["vexora.data"], args.out, "firefox-data-404")
         server.pace = Pace(1500 * 1000 / 8)
-        press_again(kit, f, shown)
+        press_again(f, shown)
         values = []
 
         def moving():
@@ -496,17 +486,14 @@ def firefox(kit, args, results):
                     "(() => { const p = document.querySelector('#vexora-progress');"
                     " return p && !document.querySelector('#vexora-load').hidden"
                     " ? [p.value, p.max] : null; })()")
-            except kit.Failure:  # between the two pages
+            except Failure:  # between the two pages
                 return False
             if value and 0.2 * value[1] < value[0] < 0.8 * value[1]:
                 values.append(value[0])
             return len(values) >= 3 and values[-1] > values[0]
-        wait_for(kit, "firefox: the bar did not move", moving, kit.LOAD_TIMEOUT)
-        with open(os.path.join(args.out, "network-firefox-progress.png"), "wb") as out:
-            out.write(f.screenshot())
-        wait_for(kit, "firefox: the frame did not show", lambda: f.evaluate(
-            "typeof vexoraShownWidgets === 'function' && JSON.parse(vexoraShownWidgets())"
-            ".widgets.some(w => w.name === 'frmWelcome')"), kit.LOAD_TIMEOUT)
+        wait_until("network: firefox: the bar did not move", moving, LOAD_TIMEOUT)
+        save_screenshot(f, os.path.join(args.out, "network-firefox-progress.png"))
+        wait_frame(f, "network: firefox")
         results["firefox"] = {"fault": shown, "bar_values": values}
         print("browser test: network: firefox: the fault's message, the bar, the frame")
     finally:
@@ -514,10 +501,10 @@ def firefox(kit, args, results):
         server.stop()
 
 
-def run_all(args, kit, timings):
+def run_all(args, timings):
     results = timings.setdefault("network", {})
-    faults(kit, args, results)
-    cache(kit, args, results)
-    slow_links(kit, args, results)
+    faults(args, results)
+    cache(args, results)
+    slow_links(args, results)
     if not args.no_firefox:
-        firefox(kit, args, results)
+        firefox(args, results)

@@ -1,11 +1,14 @@
-"""A web server for the browser tests that serves the page as a school's server would,
-and breaks on request as a school's network does.
+"""The browser test's web servers, each on 127.0.0.1 at a free port, in threads of their
+own, stopped by the test:
 
-It serves a site folder on 127.0.0.1: the build's brotli or gzip copy to a browser that
-accepts it (with Content-Encoding), Cache-Control: no-cache with an ETag (and 304 for a
-file the browser has), keep-alive, and optionally every byte paced to a rate shared by
-all connections (a slow link, for a browser that has no throttling of its own). Faults
-are queued per file and each is used by one request:
+SiteServer serves a site folder as it is, as a plain static server does.
+
+FaultServer serves the page as a school's server would, and breaks on request as a
+school's network does: the build's brotli or gzip copy to a browser that accepts it
+(with Content-Encoding), Cache-Control: no-cache with an ETag (and 304 for a file the
+browser has), keep-alive, and optionally every byte paced to a rate shared by all
+connections (a slow link, for a browser that has no throttling of its own). Faults are
+queued per file and each is used by one request:
 
     server.fail("vexora.wasm", "cut")            the body stops half-way, the connection
                                                  closes (the length announced in full)
@@ -22,6 +25,7 @@ are queued per file and each is used by one request:
 `events` records when each fault happened (time.time()), `requests` every request.
 """
 import email.utils
+import functools
 import hashlib
 import http.server
 import os
@@ -35,6 +39,28 @@ TYPES = {".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": 
          ".png": "image/png", ".webmanifest": "application/manifest+json",
          ".json": "application/json", ".txt": "text/plain"}
 CHUNK = 16384
+
+
+class SiteServer:
+    """A folder as it is, with the types a browser needs for the program."""
+
+    class _Quiet(http.server.SimpleHTTPRequestHandler):
+        extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                          ".wasm": "application/wasm", ".js": "text/javascript"}
+
+        def log_message(self, *args):
+            pass
+
+    def __init__(self, folder):
+        handler = functools.partial(self._Quiet, directory=folder)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.port = self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
 
 FILTER_PAGE = (b"<!doctype html><html><head><title>Blocked</title></head><body>"
                b"<h1>This site is blocked</h1><p>The school's web filter has blocked this "
