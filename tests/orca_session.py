@@ -181,12 +181,25 @@ class Session:
                                stderr=open(os.path.join(self.work, "vexora.err"), "w"))
         # The frame's title is what Orca says when the window comes up.
         self._wait("the program's window", lambda: self._window_shown(), 30)
+        self._make_active()
         self.settle(1.5)
 
     def _window_shown(self):
         r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.app.pid)],
                            env=self.env, capture_output=True, text=True)
         return r.returncode == 0 and r.stdout.strip()
+
+    def _make_active(self):
+        """The window manager gives a new window the keyboard, but on a loaded machine it
+        has been seen not to: then the keys would go nowhere, so the window is activated
+        as a click on it would."""
+        windows = self._window_shown().split()
+        r = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True,
+                           text=True)
+        if r.returncode == 0 and r.stdout.strip() in windows:
+            return
+        subprocess.run(["xdotool", "windowactivate", "--sync", windows[0]], env=self.env,
+                       capture_output=True, timeout=10)
 
     def _a11y_bus_up(self):
         # Asked without activating it: the session bus would start a launcher of its own.

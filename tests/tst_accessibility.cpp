@@ -99,6 +99,7 @@ void walk(QAccessibleInterface *iface, QList<Spoken> &seen, QStringList &problem
 struct AnnouncedBox {
     QAccessible::Role role = QAccessible::NoRole;
     QString name;
+    QString description;
     QStringList texts; // every text of the box and of its children
 };
 
@@ -117,6 +118,7 @@ AnnouncedBox announced(QMessageBox *box) {
     if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box)) {
         seen.role = iface->role();
         seen.name = iface->text(QAccessible::Name);
+        seen.description = iface->text(QAccessible::Description);
         collectTexts(iface, seen.texts);
     }
     return seen;
@@ -424,6 +426,9 @@ void tst_accessibility::messageBoxesAreAnnounced() {
     // The message itself, whole, and the OK button are there to be read.
     QVERIFY2(box.texts.contains(message), qPrintable(box.texts.join(QStringLiteral(" | "))));
     QVERIFY(box.texts.contains(QStringLiteral("OK")));
+    // And as the box's own description, which Orca 48 reads where it leaves out a
+    // short text among the box's labels.
+    QCOMPARE(box.description, message);
 }
 
 QTEST_MAIN(tst_accessibility)

@@ -15,6 +15,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowNames.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -360,6 +361,18 @@ void tst_info::aboutLink() {
     QCOMPARE(opener_->opened, QStringList{maker::homePage()});
     QTest::keyClick(link, Qt::Key_Space); // and from the keyboard
     QCOMPARE(opener_->opened, (QStringList{maker::homePage(), maker::homePage()}));
+
+    // A screen reader is told of a link named by its address, and its action opens it.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(link);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Link);
+    QCOMPARE(iface->text(QAccessible::Name), maker::homePage());
+    QVERIFY(iface->state().focusable);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(opener_->opened, QStringList(3, maker::homePage()));
     QVERIFY(frame->windows().find(ui::window::frmAbout)); // the window stays
 }
 

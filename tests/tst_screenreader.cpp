@@ -86,6 +86,20 @@ protected:
     }
 };
 
+// The controls that were hidden while they held their window's focus.
+class HiddenWithFocus : public QObject {
+public:
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Hide)
+            if (auto *w = qobject_cast<QWidget *>(watched); w && w->window()->focusWidget() == w)
+                names.append(w->objectName());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Everything a screen reader can read of one object.
 QString spoken(QObject *object) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
@@ -109,6 +123,7 @@ private slots:
     void nextBringsTheFocusToTheFlag();
     void learn2FlagOptionsAreDescribed();
     void learn1HiddenNameIsToldOnlyWhenShown();
+    void learn2MatchGoesStraightToTheNextFlag();
 
 private:
     QWidget *focused();
@@ -373,6 +388,45 @@ void tst_screenreader::learn1HiddenNameIsToldOnlyWhenShown() {
         QVERIFY2(lastFocusTold() == name, qPrintable(focusTold().join(u", "_s)));
         QCOMPARE(QAccessible::queryAccessibleInterface(name)->text(QAccessible::Name),
                  name->text());
+    }
+}
+
+// After "Corect" the focus goes on to the next flag to match (Next after the last pair)
+// before the matched pair hides: a control that hides with the focus on it hands the
+// focus down the Tab order, and the screen reader would speak that control first. (On
+// the offscreen platform the frame is not active again yet when the box's answer runs,
+// so Qt moves nothing; what is checked is where the focus is as each control hides.)
+void tst_screenreader::learn2MatchGoesStraightToTheNextFlag() {
+    driver_->open(u"mnufield2"_s);
+    driver_->click(u"Form1"_s, u"Command4"_s);
+    driver_->click(u"Form1"_s, u"Command2"_s);
+    HiddenWithFocus hidden;
+    for (int k = 0; k < 4; ++k) {
+        control(u"Form1"_s, ui::arrayName(u"Option1"_s, k))->installEventFilter(&hidden);
+        control(u"Form1"_s, ui::arrayName(u"Option2"_s, k))->installEventFilter(&hidden);
+    }
+    for (int pair = 0; pair < 4; ++pair) {
+        const QString flag = ui::arrayName(u"Option1"_s, pair);
+        const QString country = ui::tag(control(u"Form1"_s, ui::arrayName(u"Image1"_s, pair)));
+        QString name;
+        for (int k = 0; k < 4; ++k)
+            if (control<QRadioButton>(u"Form1"_s, ui::arrayName(u"Option2"_s, k))->text() ==
+                country)
+                name = ui::arrayName(u"Option2"_s, k);
+        QVERIFY2(!name.isEmpty(), qPrintable(country));
+        focusOn(u"Form1"_s, flag);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(press(Qt::Key_Space), QStringList());
+        focusOn(u"Form1"_s, name);
+        if (QTest::currentTestFailed())
+            return;
+        told().clear();
+        QCOMPARE(press(Qt::Key_Space), QStringList{testsupport::text::kCorect});
+        const QString next = pair < 3 ? ui::arrayName(u"Option1"_s, pair + 1) : u"Command2"_s;
+        QCOMPARE(focused()->objectName(), next);
+        QVERIFY2(lastFocusTold() == focused(), qPrintable(focusTold().join(u", "_s)));
+        QVERIFY2(hidden.names.isEmpty(), qPrintable(hidden.names.join(u", "_s)));
     }
 }
 

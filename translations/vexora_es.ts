@@ -475,11 +475,4 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
         <translation>Primera versión.</translation>
     </message>
 </context>
-<context>
-    <name>ui::LinkLabel</name>
-    <message>
-        <source>Link</source>
-        <translation>Enlace</translation>
-    </message>
-</context>
 </TS>

@@ -475,11 +475,4 @@ Puis clique sur SUIVANT pour continuer.</translation>
         <translation>Première version.</translation>
     </message>
 </context>
-<context>
-    <name>ui::LinkLabel</name>
-    <message>
-        <source>Link</source>
-        <translation>Lien</translation>
-    </message>
-</context>
 </TS>

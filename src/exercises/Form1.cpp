@@ -288,16 +288,18 @@ void Form1::checkPair() {
     ui::MsgBox(this, tr("Corect"), [this, flag, name, country] {
         setLabelCaption(flag, country);
         Label1[flag]->show();
+        // A screen reader goes on to the next flag to match, or to Next once all are;
+        // before the pair hides, as hiding the focused option hands the focus down the
+        // Tab order first, and the reader would speak that control too.
+        QWidget *next = Command2;
+        for (int i = kSlots - 1; i >= 0; --i)
+            if (i != flag && !Option1[i]->isHidden())
+                next = Option1[i];
+        ui::presentChange(next, QString());
         Option2[name]->hide();
         Option1[flag]->hide();
         keepTabStop(Option1);
         keepTabStop(Option2);
-        // A screen reader goes on to the next flag to match, or to Next once all are.
-        QWidget *next = Command2;
-        for (int i = kSlots - 1; i >= 0; --i)
-            if (!Option1[i]->isHidden())
-                next = Option1[i];
-        ui::presentChange(next, QString());
     });
 }
 

@@ -15,6 +15,9 @@ void showMessageBox(QWidget *parent, const QString &title, const QString &text,
     box->setWindowModality(Qt::ApplicationModal);
     box->setObjectName(QStringLiteral("MsgBox"));
     box->setTextFormat(Qt::PlainText); // names and paths are shown as they are, never as markup
+    // Orca 48 leaves out a box's text of one or two words ("Try Again") when it presents
+    // the box; as the box's description every version reads it.
+    box->setAccessibleDescription(text);
     box->show();
     if (then)
         QObject::connect(box, &QDialog::finished, parent ? static_cast<QObject *>(parent) : box,

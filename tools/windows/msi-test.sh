@@ -68,16 +68,15 @@ cmake -DWIXL=wixl -DFOLDER="$old_folder" -DVERSION=0.1.0 -DUPGRADE_CODE="$upgrad
 # The uninstall takes away the folder, the entry, the shortcut and its registry value,
 # for a per-machine install (HKLM, Program Files) as for a per-user one (HKCU, the
 # profile).
-removed_without_trace() { # log-name folder hive menu-root [msiexec properties...]
-  local log=$1 dir=$2 hive=$3 menus=$4
-  shift 4
-  msiexec "$log" /x "$(winepath -w "$msi")" "$@" || fail "the $log failed with exit code $?"
-  [ ! -e "$dir" ] || fail "the program folder is still there after the $log: $(ls "$dir")"
-  [ -z "$(entries "$hive")" ] || fail "an installed-programs entry ($hive) is still there after the $log"
-  ! find "$menus" -path '*Start Menu*' -name 'Vexora.lnk' | grep -q . ||
+removed_without_trace() { # log-name: the per-machine install is taken away whole
+  local log=$1
+  msiexec "$log" /x "$(winepath -w "$msi")" || fail "the $log failed with exit code $?"
+  [ ! -e "$folder" ] || fail "the program folder is still there after the $log: $(ls "$folder")"
+  [ -z "$(entries HKLM)" ] || fail "an installed-programs entry is still there after the $log"
+  ! find "$drive_c" -path '*Start Menu*' -name 'Vexora.lnk' | grep -q . ||
     fail "the Start-menu shortcut is still there after the $log"
-  ! wine reg query "$hive"'\Software\Tolvane Associates\Vexora' >/dev/null 2>&1 ||
-    fail "the shortcut's registry value ($hive) is still there after the $log"
+  ! wine reg query 'HKLM\Software\Tolvane Associates\Vexora' >/dev/null 2>&1 ||
+    fail "the shortcut's registry value is still there after the $log"
 }
 
 # A newer version installed, the older package is refused. (Tried on a fresh install:
@@ -94,7 +93,7 @@ diff <(listing "$source_folder") <(listing "$folder") >/dev/null ||
   fail "the refused downgrade changed the program folder"
 [ "$(entries)" = "$version" ] || fail "entries after the refused downgrade: $(entries | xargs)"
 
-removed_without_trace uninstall "$folder" HKLM "$drive_c"
+removed_without_trace uninstall
 
 msiexec old /i "$(winepath -w "$old_msi")" || fail "the older package did not install ($?)"
 [ -f "$folder/retired.txt" ] || fail "the older package left out its own file"
@@ -139,7 +138,7 @@ for field in 'Publisher.*Tolvane Associates' 'HelpLink.*https://' 'NoModify.*0x1
   grep -q "$field" <<<"$entry" || fail "the installed-programs entry lacks $field: $entry"
 done
 
-removed_without_trace uninstall "$folder" HKLM "$drive_c"
+removed_without_trace uninstall
 
 # Per user, as a teacher without an administrator installs it (MSIINSTALLPERUSER=1):
 # Windows Installer makes that choice only for a package that leaves it open (ALLUSERS=2)
