@@ -426,9 +426,14 @@ void tst_accessibility::messageBoxesAreAnnounced() {
     // The message itself, whole, and the OK button are there to be read.
     QVERIFY2(box.texts.contains(message), qPrintable(box.texts.join(QStringLiteral(" | "))));
     QVERIFY(box.texts.contains(QStringLiteral("OK")));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // And as the box's own description, which Orca 48 reads where it leaves out a
     // short text among the box's labels.
     QCOMPARE(box.description, message);
+#else
+    // Orca 43 reads the labels, and would read a description of the same text again.
+    QVERIFY(box.description.isEmpty());
+#endif
 }
 
 QTEST_MAIN(tst_accessibility)
