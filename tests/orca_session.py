@@ -18,7 +18,8 @@ from dataclasses import dataclass
 from datetime import datetime
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?:\{.*\})?$",
+# Orca 43 writes the voice right after the text ("'Help.'{...}"), Orca 48 after a blank.
+SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?(?: ?\{.*\}| None)?$",
                     re.S)
 STAMP = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - ")
 # Orca writes the lines of one entry after the first indented by 18 blanks.

@@ -69,7 +69,9 @@ TEXTS = {
     },
 }
 
-KEY_ECHO = re.compile(r"^[a-z][a-z ]* $")  # Orca echoing a key: "tab ", "left alt "
+# Orca echoing a key: "tab ", "left alt " (Orca 43), "tab", "left alt" (Orca 48).
+KEY_ECHO = re.compile(r"^(?:left |right )?(?:alt|shift|control|tab|return|space|down|up|left|"
+                      r"right|escape|enter) ?$")
 # How Orca ends what it says of a control that has the focus.
 # (Not the message box's own OK button, which Orca may still be saying as it closes.)
 CONTROL = re.compile(r"radio button|image|link|menu item|(?<!OK)(?<=[A-Za-z0-9]) push button")
@@ -81,6 +83,12 @@ class WalkFailed(Exception):
 
 def plain(text):
     return " ".join(text.split())
+
+
+def heard_as(text):
+    """What was said, for matching: Orca 48 calls a push button "button"; Orca 43 says
+    "push button", as the walks expect."""
+    return re.sub(r"(?<!push )(?<!radio )\bbutton\b", "push button", plain(text))
 
 
 class Walk:
@@ -113,7 +121,7 @@ class Walk:
             said = [u for u in utterances if not KEY_ECHO.match(u.text)]
             if len(said) != last_count:
                 last_count, last_change = len(said), time.monotonic()
-            joined = " ".join(u.text for u in said)
+            joined = heard_as(" ".join(u.text for u in said))
             if until is not None:
                 if until(joined):
                     if time.monotonic() - last_change >= 0.25:
@@ -126,7 +134,7 @@ class Walk:
         return said, sent_at
 
     def heard_text(self, said):
-        return plain(" ".join(u.text for u in said))
+        return heard_as(" ".join(u.text for u in said))
 
     def must_hear(self, label, *keys, alt=False, expect=None, until=None):
         said, _ = self.hear(label, *keys, alt=alt, until=until or (
@@ -156,6 +164,13 @@ class Walk:
     def name_in(self, text):
         found = [n for n in self.countries if re.search(r"\b" + re.escape(n) + r"\b", text)]
         return found[0] if len(found) == 1 else None
+
+    def last_name_in(self, text):
+        """The country named last: Orca 48 says the answer left ("Costa Rica not
+        selected") before the one the focus is on."""
+        found = [(m.start(), n) for n in self.countries
+                 for m in re.finditer(r"\b" + re.escape(n) + r"\b", text)]
+        return max(found)[1] if found else None
 
     def menu(self, item, rights):
         self.must_hear("Alt", alt=True, expect=self.t["help"])
@@ -230,7 +245,7 @@ class Walk:
             box = self.must_hear(key, key, until=lambda s: t["try_again"] in s or t["correct"] in s)
             if t[expected] not in box or (expected == "try_again" and t["correct"] in box):
                 raise WalkFailed(f"question {question}: expected {t[expected]!r}, heard {box!r}")
-            return self.name_in(self.close_box("radio button"))
+            return self.last_name_in(self.close_box("radio button"))
 
         # A wrong answer first, then the right one.
         at = 3

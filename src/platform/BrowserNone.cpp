@@ -3,7 +3,6 @@
 
 namespace browser {
 
-void prepare() {}
 void start() {}
 
 void watchForEnd(QWidget &) {}
