@@ -194,7 +194,9 @@ class Session:
         """The window manager gives a new window the keyboard, but on a loaded machine it
         has been seen not to: then the keys would go nowhere, so the window is activated
         as a click on it would."""
-        windows = self._window_shown().split()
+        windows = (self._window_shown() or "").split()
+        if not windows:
+            return
         r = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True,
                            text=True)
         if r.returncode == 0 and r.stdout.strip() in windows:
