@@ -20,8 +20,10 @@ load_before=$(cut -d' ' -f1-3 /proc/loadavg)
   --timing "$out/delays.txt" >"$out/walk.txt"
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 qt=$(sed -n 's/^Qt6Core_VERSION:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
-[ -n "$qt" ] || qt=$(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo "?")
-orca=$(orca --version 2>/dev/null || echo "?")
+# Debian 13 renamed the package (libqt6core6t64).
+[ -n "$qt" ] || qt=$(dpkg-query -W -f='${Version}\n' 'libqt6core6*' 2>/dev/null | grep -m1 . || echo "?")
+# Orca 43 prints "43.1", Orca 48 "Orca version 48.1, AT-SPI2 version: ...".
+orca=$(orca --version 2>/dev/null | grep -oE '[0-9]+\.[0-9]+' | head -n 1 || echo "?")
 
 release=$(. /etc/os-release && echo "${PRETTY_NAME:-?}")
 /usr/bin/python3 - "$out/delays.txt" "$top/bench/RESULTS.md" "$qt" "$orca" \
