@@ -19,8 +19,8 @@
 # rebuild, and so does a newer qt6-base source in Debian (a security update): the
 # maintainer has nothing to do but run the build, or CI. A run that was stopped carries on where it was. The downloaded sources stay
 # in the cache; the build tree goes once installed. The last line printed is the
-# prefix, after the build's processor time: Windows about 58 CPU-minutes, the
-# browser's about 24.
+# prefix, after the build's processor time: Windows about 42 CPU-minutes, the
+# browser's about 25.
 #
 # VEXORA_CACHE moves the cache; VEXORA_JOBS sets the parallel jobs (default: all cores).
 set -euo pipefail

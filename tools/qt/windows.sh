@@ -50,6 +50,10 @@ target_configure=(
   -DFEATURE_direct2d=ON -DFEATURE_direct2d1_1=OFF
   # Sources compiled in batches (a unity build): a third less compile on a fresh machine.
   -DQT_UNITY_BUILD=ON
+  # Qt's own code compiled for size (-Os, as for the page) instead of -O3: smaller DLLs
+  # in the package, and a fifth less compile on a fresh machine, where this build is CI's
+  # longest step (42 CPU-minutes against 53). The program itself is compiled as before.
+  -DFEATURE_optimize_size=ON
   # Debian's patches allow this host-only tool when cross-compiling.
   -DFEATURE_androiddeployqt=OFF
   # Widgets and dialogs the program does not use (tools/qt/unused-widgets.sh): a smaller
