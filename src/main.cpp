@@ -16,6 +16,7 @@ int main(int argc, char *argv[]) {
         return 1;
     }
     const platform::RunningMark running; // installers stop while it is held
+    browser::prepare();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vexora"));
     QApplication::setApplicationVersion(QStringLiteral(VEXORA_VERSION));

@@ -409,13 +409,19 @@ def main():
             break
         finally:
             session.stop()
-    print("\n".join(transcript))
-    if args.keep:
-        with open(os.path.join(args.keep, "transcript.txt"), "w", encoding="utf-8") as f:
-            f.write("\n".join(transcript) + "\n")
     if args.timing and delays:
         with open(args.timing, "w") as f:
             f.write("\n".join(f"{d:.3f}" for d in delays) + "\n")
+    return report(transcript, failed, args.keep)
+
+
+def report(transcript, failed, keep, name="transcript.txt"):
+    """Prints the transcript (and keeps it in the folder keep); the exit status."""
+    print("\n".join(transcript))
+    if keep:
+        os.makedirs(keep, exist_ok=True)
+        with open(os.path.join(keep, name), "w", encoding="utf-8") as f:
+            f.write("\n".join(transcript) + "\n")
     if failed:
         print(f"FAIL: {failed}", file=sys.stderr)
         return 1

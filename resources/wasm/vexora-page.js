@@ -67,6 +67,11 @@ function vexoraEnableScreenReader(screen) {
     }
     found.click();
     window.vexoraScreenReaderOn = true;
+    // The reader's focus goes straight into the program's frame, past the page's
+    // opening line: the frame says that line too, as its description.
+    const root = found.getRootNode();
+    const frame = root.querySelector && root.querySelector('.qt-window-a11y-container');
+    if (frame) frame.setAttribute('aria-description', vexoraText('intro'));
   })();
 }
 

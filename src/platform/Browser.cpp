@@ -185,6 +185,14 @@ EMSCRIPTEN_BINDINGS(vexora_browser) {
     emscripten::function("vexoraShownWidgets", &shownWidgets);
 }
 
+void prepare() {
+    // Nothing in the program takes typed text, and Qt's input element for it would take
+    // the page's focus at every change of control, away from the screen reader's mirror
+    // of that control: keys go to the window itself instead.
+    if (qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
+        qputenv("QT_IM_MODULE", "none");
+}
+
 void start() {
     addFonts();
     QAccessible::installFactory(radioAccessible);

@@ -6,6 +6,9 @@ class QWidget;
 // (BrowserNone.cpp).
 namespace browser {
 
+// Settings Qt reads as the application object is made. Called before it.
+void prepare();
+
 // Makes the fonts the windows ask for available. Called once the application object
 // exists, before any window.
 void start();

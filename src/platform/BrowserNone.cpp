@@ -3,6 +3,7 @@
 
 namespace browser {
 
+void prepare() {}
 void start() {}
 
 void watchForEnd(QWidget &) {}

@@ -77,10 +77,12 @@ def screen_reader_walk(s, names, descriptions, tr):
                                          None))
         heard = ax(box, "description")
         nodes = ax_nodes(s.b)
-        # The box's text as the reader hears it, blanks and all, in its label (a text
-        # area's line breaks are plain ones).
-        lines = expected.replace("\r\n", "\n")
-        exact = any(lines in (ax(n, "value").replace("\r\n", "\n"), ax(n, "name"))
+        # The box's text as the reader hears it, blanks and all, in its label (line
+        # breaks compared as plain ones, whichever the browser gives).
+        def plain_breaks(text):
+            return text.replace("\r\n", "\n")
+        lines = plain_breaks(expected)
+        exact = any(lines in (plain_breaks(ax(n, "value")), plain_breaks(ax(n, "name")))
                     for n in nodes)
         if squeeze(heard) != squeeze(expected) or not exact:
             raise Failure(f"{s.prefix}: {step}: the reader heard {heard!r}, not {expected!r}")
