@@ -222,12 +222,18 @@ class FaultServer:
         self.requests = []
         self.connections = set()
         self.released = threading.Event()  # set when the server stops: stalls end
+        # Set once the listening socket is closed: a server that stops itself does so on a
+        # thread of its own, and is no longer running well before its port is free.
+        self.closed = threading.Event()
+        self.closed.set()
         self.port = 0
         self.listener = None
         self.start()
 
     def start(self):
         """Serves (again, on the same port once it had one)."""
+        if not self.closed.wait(10):
+            raise RuntimeError(f"port {self.port} was not freed within 10 s")
         self.released.clear()
         self.listener = _Listener(self, self.port)
         self.port = self.listener.server_address[1]
@@ -237,13 +243,16 @@ class FaultServer:
     def stop(self):
         """As a server that goes down: no new connections, the open ones closed."""
         with self.lock:
-            listener, self.listener = self.listener, None
+            listener = self.listener
+            if listener is None:
+                return
+            self.closed.clear()  # before it is seen as stopped
+            self.listener = None
             open_now = list(self.connections)
-        if listener is None:
-            return
         self.released.set()
         listener.shutdown()
         listener.server_close()
+        self.closed.set()
         for conn in open_now:
             try:
                 conn.shutdown(socket.SHUT_RDWR)
