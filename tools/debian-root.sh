@@ -26,7 +26,8 @@
 # /sys, /dev and the bind mounts go away with it, whatever the end.
 #
 # As root (or through sudo). VEXORA_CACHE moves the cache; VEXORA_DEBIAN_MIRROR names the
-# archive (default: the one this machine uses, else deb.debian.org).
+# archive (default: the one this machine's apt uses; without one the script stops and
+# says so).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 release=${1:-}
@@ -51,12 +52,28 @@ say() { echo "$name: $*" >&2; }
 
 mirror() {
   if [ -n "${VEXORA_DEBIAN_MIRROR:-}" ]; then echo "$VEXORA_DEBIAN_MIRROR"; return; fi
-  # The machine's own Debian mirror (one-line or deb822 sources), its security archive
-  # left aside.
+  # The Debian archive this machine's apt is set up with (its mirror or proxy), as apt
+  # itself reads its sources; the security archive is found beside it.
   local uri
-  uri=$(cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources \
-          2>/dev/null | grep -oE 'https?://[^ ]+/debian/?( |$)' | head -n 1 | tr -d ' ' || true)
-  echo "${uri:-http://deb.debian.org/debian}"
+  uri=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Label: Debian' \
+          2>/dev/null | head -n 1 || true)
+  # Before a first 'apt-get update' the archives carry no labels yet.
+  [ -n "$uri" ] || uri=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' \
+                           2>/dev/null | grep -v -- '-security/*$' | head -n 1 || true)
+  if [ -z "$uri" ]; then
+    say "this machine's apt names no Debian archive (apt-get indextargets lists none after"
+    say "'apt-get update'): add one to /etc/apt/sources.list.d/, or set VEXORA_DEBIAN_MIRROR"
+    exit 1
+  fi
+  echo "${uri%/}"
+}
+
+security_mirror() {  # security_mirror ARCHIVE: the security archive to use with it
+  local uri
+  uri=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 'Label: Debian-Security' \
+          2>/dev/null | head -n 1 || true)
+  if [ -n "$uri" ] && [ -z "${VEXORA_DEBIAN_MIRROR:-}" ]; then echo "${uri%/}"; return; fi
+  echo "${1%/debian*}/debian-security"
 }
 
 packages_digest() { sha256sum "$root/var/lib/dpkg/status" | cut -c1-64; }
@@ -126,7 +143,8 @@ make_root() {
     --keyring=/usr/share/keyrings/debian-archive-keyring.gpg \
     "$suite" "$root" "$url" >"$cache/$name-debootstrap.log" 2>&1 ||
     { tail -n 30 "$cache/$name-debootstrap.log" >&2; say "debootstrap failed"; exit 1; }
-  local security=${url%/debian*}/debian-security
+  local security
+  security=$(security_mirror "$url")
   {
     echo "deb $url $suite main"
     echo "deb $url $suite-updates main"
