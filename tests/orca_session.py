@@ -24,6 +24,11 @@ SPOKEN = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - SPEECH OUTPUT: '(.*)'(?: voice=\w
 STAMP = re.compile(r"^(\d\d:\d\d:\d\d\.\d+) - ")
 # Orca writes the lines of one entry after the first indented by 18 blanks.
 CONTINUED = " " * 18
+# Orca notes each key it takes, in Orca 43 and 48 alike:
+# "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: 'Down' (116) vvvvv".
+KEY_TAKEN = re.compile(r"^vvvvv PROCESS (?:ATSPI_)?KEY_PRESSED_EVENT: ")
+# How long Orca may take to take one key; a loaded machine has been seen to need seconds.
+KEY_SECONDS = 60
 
 
 class SessionFailed(Exception):
@@ -54,6 +59,7 @@ class OrcaLog:
         self.offset = 0
         self.pending = ""
         self.entries = []  # (stamp text, whole entry)
+        self.pressed = 0  # key presses Orca has taken
 
     def poll(self):
         try:
@@ -72,6 +78,8 @@ class OrcaLog:
                 self.entries[-1] = (stamp, body + "\n" + line[len(CONTINUED):])
             else:
                 self.entries.append((None, line))
+                if KEY_TAKEN.match(line):
+                    self.pressed += 1
 
     def speech(self, since=0):
         """Utterances from entry `since` on, and the index to go on from."""
@@ -84,6 +92,11 @@ class OrcaLog:
             if m:
                 found.append(Utterance(seconds_of(m.group(1)), m.group(2)))
         return found, end
+
+    def keys_taken(self):
+        """How many key presses Orca has taken so far."""
+        self.poll()
+        return self.pressed
 
     def lines_matching(self, pattern, since=0):
         self.poll()
@@ -103,6 +116,7 @@ class Session:
         self.env = None
         self.mark = 0
         self.app = None
+        self.keys_sent = 0  # key presses sent through the X server
 
     # --- start and end -----------------------------------------------------------
     def _start(self, name, argv, env=None, **kwargs):
@@ -138,7 +152,8 @@ class Session:
             "NO_AT_BRIDGE": "0",
             "GTK_MODULES": "",
         }
-        screen = ["-screen", "0", "1280x1024x24", "-nolisten", "tcp"]
+        # -r: no key repeats, however late a key's release reaches the server.
+        screen = ["-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-r"]
         if self.display is None:
             # The X server takes the first free display and says which.
             xvfb = self._start("Xvfb", ["Xvfb", "-displayfd", "1", *screen],
@@ -243,14 +258,45 @@ class Session:
         subprocess.run(["xdotool", *args], env=self.env, check=True)
 
     def key(self, *names):
-        """Presses keys one after another, as a hand would."""
+        """Presses keys one after another, as a hand would: each goes out once Orca has
+        taken the one before."""
         for name in names:
-            self._xdotool("key", "--delay", "60", name)
-            time.sleep(0.05)
+            self._send(["key", name], len(name.split("+")), name)
 
     def alt(self):
         """Alt held for 0.3 s, as a hand presses it: it enters the menu bar."""
-        self._xdotool("keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L")
+        self._send(["keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L"], 1, "Alt")
+
+    def _send(self, args, presses, name):
+        """Sends keys through the X server and waits until Orca has taken each press (a
+        release may never reach it: a message box that a press brings up takes it). On a
+        busy machine keys sent faster than Orca takes them arrive together, and a late
+        release could repeat a key: the X server repeats none here (Xvfb -r), and a key
+        taken more often than it was pressed fails the run, so that a walk never acts on
+        a place it did not mean to reach."""
+        self.idle()
+        taken = self.log.keys_taken()
+        if taken != self.keys_sent:
+            raise SessionFailed(f"Orca took {taken} key presses where {self.keys_sent} were sent")
+        self._xdotool(*args)
+        self.keys_sent += presses
+        self._wait(f"Orca taking the key {name}",
+                   lambda: self.log.keys_taken() >= self.keys_sent, KEY_SECONDS)
+
+    def idle(self, quiet=0.2):
+        """Waits until Orca has written nothing for `quiet` seconds: it has handled what
+        the last key brought about, so that what it says next belongs to the next key.
+        A machine so busy that Orca never rests lets the key go after KEY_SECONDS."""
+        end = time.monotonic() + KEY_SECONDS
+        self.log.poll()
+        count, last = len(self.log.entries), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.05)
+            self.log.poll()
+            if len(self.log.entries) != count:
+                count, last = len(self.log.entries), time.monotonic()
+            elif time.monotonic() - last >= quiet:
+                return
 
     def settle(self, quiet=0.6, longest=8.0):
         """Waits until Orca has said nothing new for `quiet` seconds."""

@@ -16,6 +16,7 @@ cannot be reached or read fails the walk, which is bounded in time throughout.
 import os
 import subprocess
 import sys
+import tempfile
 import time
 import warnings
 
@@ -32,7 +33,9 @@ from vexora_data import read_flag_descriptions  # noqa: E402
 # Newer libatspi renames the interface getters; these names work across versions.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
-STEP_SECONDS = 10  # how long one step may take before the walk gives up
+# How long one step may take before the walk gives up: generous, as a loaded machine has
+# been seen to take over 10 s for one.
+STEP_SECONDS = 60
 CORRECT = "             Correct"  # 13 blanks, as the program says it
 WRONG = "Try Again"
 PROMPT_END = "Press Start to Continue"
@@ -120,6 +123,27 @@ def key(keysym):
     Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
 
 
+class FocusWatch:
+    """Counts the focus moves the bridge reports, so that a key's effect is waited for
+    before the next key goes out: on a busy machine two keys sent before the first was
+    handled would pass over an answer."""
+
+    def __init__(self):
+        self.moves = 0
+        self.listener = Atspi.EventListener.new(self._moved)
+        self.listener.register("object:state-changed:focused")
+
+    def _moved(self, event):
+        if event.detail1:
+            self.moves += 1
+
+    def key(self, keysym, what):
+        """Sends a key and waits until the focus has moved."""
+        before = self.moves
+        key(keysym)
+        wait_for(what, lambda: self.moves > before)
+
+
 def point_at(node):
     """Rests the pointer on a window: with no window manager, the X server gives the
     keyboard to the window under the pointer. Nothing is clicked."""
@@ -140,25 +164,27 @@ def checked(node):
     return has_state(node, Atspi.StateType.CHECKED)
 
 
-def choose(app, target, group, expected_of):
+def focused_option(group):
+    return next((option for option in group if focused(option)), None)
+
+
+def choose(app, target, group, expected_of, watch):
     """Chooses `target` as a keyboard user does: Tab into the group of options, the arrow
     keys up or down it, Space. Qt's arrow keys also choose each option they move to from a
-    chosen one; every message that brings is heard and checked on the way."""
+    chosen one; every message that brings is heard and checked on the way. Each key goes
+    out once the one before has moved the focus."""
     point_at(target)
     for _ in range(20):
-        if any(focused(option) for option in group):
+        if focused_option(group) is not None:
             break
-        key(0xFF09)  # Tab
-        pump(0.2)
+        watch.key(0xFF09, "the focus moving on with Tab")
     heard = None
     for _ in range(2 * len(group)):
-        wait_for("the focus on an answer", lambda: any(focused(option) for option in group))
-        if focused(target):
+        here = wait_for("the focus on an answer", lambda: focused_option(group))
+        if here == target:
             break
         chosen_before = any(checked(option) for option in group)
-        here = next(option for option in group if focused(option))
         key(0xFF54 if top(target) > top(here) else 0xFF52)  # Down or Up
-        pump(0.3)
         if chosen_before:
             # From a chosen option the arrow chooses the next, and its message follows.
             wait_for("the message of the option moved to", lambda: message_box(app))
@@ -170,6 +196,8 @@ def choose(app, target, group, expected_of):
             if text != expected_of(now):
                 raise WalkFailed(f"moving to {now.get_name()!r} said {text!r}")
             heard = text if now == target else None
+        wait_for("the focus moving to the next answer",
+                 lambda: focused_option(group) not in (None, here))
     if not focused(target):
         raise WalkFailed(f"the keyboard never reached {target.get_name()!r}")
     if heard is None:
@@ -203,10 +231,13 @@ def message_box(app):
 
 
 def hear_message(app):
-    """Waits for a message box, reads it, closes it with the Enter key."""
+    """Waits for a message box, reads it, closes it with the Enter key once its button
+    has the keyboard (a key sent before would go to the window behind)."""
     box, text = wait_for("a message box", lambda: message_box(app))
     print(f"  heard: {text!r}")
     point_at(box)
+    wait_for("the message box's button to take the keyboard",
+             lambda: find_all(box, lambda n: n.get_role() == Atspi.Role.PUSH_BUTTON and focused(n)))
     key(0xFF0D)  # Return: the box's default button, OK
     wait_for("the message box to close", lambda: message_box(app) is None)
     return text
@@ -230,6 +261,7 @@ def locale_of(app):
 def walk(program, folder, language):
     descriptions = read_flag_descriptions(folder)
     changed = []  # flags whose description a listener was told had changed
+    watch = FocusWatch()
     listener = Atspi.EventListener.new(lambda event: changed.append(event.source))
     listener.register("object:property-change:accessible-description")
 
@@ -274,7 +306,7 @@ def walk(program, folder, language):
         def expected_of(option):
             return CORRECT if descriptions.get(option.get_name()) == described else WRONG
         for answer in wrong[:1] + right[:1]:
-            choose(app, answer, answers, expected_of)
+            choose(app, answer, answers, expected_of, watch)
 
     press(find_one(app, Atspi.Role.PUSH_BUTTON, "Next"))
     end = hear_message(app)
@@ -290,9 +322,19 @@ def main():
     program, folder = sys.argv[1], sys.argv[2]
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                VEXORA_LANG="en")
-    # A window manager gives the keyboard to the active window, as on a desktop.
-    manager = subprocess.Popen(["openbox"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(1)
+    # A window manager gives the keyboard to the active window, as on a desktop. The
+    # program starts once it manages the screen (it runs --startup then), so that its
+    # window is given the keyboard as it appears.
+    ready = os.path.join(tempfile.mkdtemp(prefix="vexora-walk-"), "openbox-ready")
+    manager = subprocess.Popen(["openbox", "--startup", f"touch {ready}"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.monotonic() + STEP_SECONDS
+    while not os.path.exists(ready):
+        if time.monotonic() > end or manager.poll() is not None:
+            print("FAIL: the window manager did not start", file=sys.stderr)
+            manager.kill()
+            return 1
+        time.sleep(0.05)
     child = subprocess.Popen([program], env=env)
     try:
         Atspi.init()

@@ -548,8 +548,9 @@ void tst_info::desktopTools() {
         return;
     }
     QVERIFY(boxes.isEmpty());
-    // The program runs on its own; it writes its record when it gets to it.
-    QTRY_VERIFY(QFile::exists(record));
+    // The program runs on its own; it writes its record when it gets to it, which a
+    // loaded machine may take a while to do.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 60000);
     QFile file(record);
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QCOMPARE(QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
@@ -590,7 +591,7 @@ void tst_info::realDesktopTool() {
     const qint64 pid = launcher.pids.first();
     if (hardInfoRunning(pid))
         ::kill(pid_t(pid), SIGKILL);
-    QTRY_VERIFY(!hardInfoRunning(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!hardInfoRunning(pid), 60000);
 #endif
 }
 
