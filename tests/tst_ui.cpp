@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QButtonGroup>
+#include <QDataStream>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
@@ -221,6 +222,21 @@ QByteArray withClaimedSize(QByteArray bmp, qint32 width, qint32 height) {
     return bmp;
 }
 
+// An OS/2 BMP: a 12-byte core header whose sizes are 16 bits, unsigned; `claimedWidth`
+// stands in the header, the pixels are `width` x `height` white ones of 24 bits.
+QByteArray os2BmpBytes(quint16 width, quint16 height, quint16 claimedWidth) {
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
+    const QByteArray pixels(rowBytes * height, char(0xFF));
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(26 + pixels.size()) << quint32(0) << quint32(26); // size, reserved, offset
+    out << quint32(12) << claimedWidth << height << quint16(1) << quint16(24);
+    out.writeRawData(pixels.constData(), int(pixels.size()));
+    return bytes;
+}
+
 QByteArray pngBytes() {
     QImage image(4, 4, QImage::Format_RGB32);
     image.fill(Qt::blue);
@@ -249,6 +265,15 @@ void tst_ui::readPicture_data() {
                                 << QStringLiteral("60000") << QSize();
     QTest::newRow("truncated") << bmpBytes(64, 64).left(200) << false
                                << QStringLiteral("cannot be read") << QSize();
+    // The header's sizes are signed in a Windows header, where a negative height means
+    // rows stored top-down, and unsigned in an OS/2 one.
+    QTest::newRow("top-down") << withClaimedSize(bmpBytes(12, 7), 12, -7) << false << QString()
+                              << QSize(12, 7);
+    QTest::newRow("negative width") << withClaimedSize(bmpBytes(12, 7), -12, 7) << false
+                                    << QStringLiteral("size cannot be read") << QSize();
+    QTest::newRow("OS/2 header") << os2BmpBytes(3, 2, 3) << false << QString() << QSize(3, 2);
+    QTest::newRow("OS/2 width past 32767")
+        << os2BmpBytes(3, 2, 40000) << false << QStringLiteral("40000 x 2") << QSize();
 }
 
 void tst_ui::readPicture() {

@@ -4,56 +4,24 @@
 #   fetch_qt_source "what for" <debian version> <downloads folder>
 # Sets qt_source_dsc to the .dsc; a source already there is reused.
 
-# Debian's suites and mirror as this machine has them, for a private deb-src list:
-# the machine's own apt configuration stays as it is.
+# Debian's suites and mirror as this machine has them, for a private deb-src list: the
+# machine's own apt configuration stays as it is. apt itself reads its sources (one-line
+# or deb822, deb or deb-src); each of the release's suites with main is named once. The
+# source is Debian's own, so the lines name Debian's archive key (debian-archive-keyring,
+# which apt depends on) whatever key the machine's lines name.
 deb_src_lines() {
-  local codename
+  local codename key=/usr/share/keyrings/debian-archive-keyring.gpg uri suite
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
   [ -n "$codename" ] || { echo "$qt_source_why: no release codename in /etc/os-release" >&2; return 1; }
-  {
-    local f
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-      [ ! -f "$f" ] || cat "$f"
-    done | awk '$1 == "deb" {
-             i = 2
-             if ($2 ~ /^\[/) { opts = ""; while ($i !~ /\]$/) { opts = opts " " $i; i++ }
-                               opts = opts " " $i; i++
-                               if (match(opts, /signed-by=[^] ]+/))
-                                 print "K", substr(opts, RSTART + 10, RLENGTH - 10) }
-             else print "K", "-"
-             uri = $i; suite = $(i + 1); comps = ""
-             for (j = i + 2; j <= NF; j++) comps = comps " " $j
-             print "L", uri, suite, comps
-           }'
-    for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] || continue
-      # deb822: paragraphs of fields; comment lines and inline keys are skipped.
-      awk 'function flush() {
-             if (types ~ /(^| )deb( |$)/ && enabled != "no") {
-               n = split(uris, u, " "); m = split(suites, s, " ")
-               for (a = 1; a <= n; a++) for (b = 1; b <= m; b++) {
-                 print "K", (key == "" ? "-" : key); print "L", u[a], s[b], " " comps }
-             }
-             types = uris = suites = comps = key = enabled = "" }
-           /^#/ { next }
-           /^[ \t]*$/ { flush(); next }
-           /^[ \t]/ { next }
-           { field = tolower($1); sub(/:$/, "", field); $1 = ""; sub(/^ +/, "")
-             if (field == "types") types = $0
-             else if (field == "uris") uris = $0
-             else if (field == "suites") suites = $0
-             else if (field == "components") comps = $0
-             else if (field == "enabled") enabled = tolower($0)
-             else if (field == "signed-by" && $0 ~ /^\//) key = $0 }
-           END { flush() }' "$f"
+  [ -f "$key" ] || { echo "$qt_source_why: $key is missing (Debian: debian-archive-keyring)" >&2; return 1; }
+  # shellcheck disable=SC2016 # the format's $(...) are apt's fields, not the shell's
+  apt-get indextargets --no-release-info --format '$(REPO_URI) $(RELEASE)' 'Component: main' |
+    sort -u | while read -r uri suite; do
+      case $suite in
+        "$codename" | "$codename-updates" | "$codename-security")
+          echo "deb-src [signed-by=$key] $uri $suite main" ;;
+      esac
     done
-  } | awk -v c="$codename" '
-      $1 == "K" { key = $2; next }
-      $1 == "L" && ($3 == c || $3 == c "-updates" || $3 == c "-security") && $0 ~ / main( |$)/ {
-        opt = (key == "-" ? "" : "[signed-by=" key "] ")
-        line = "deb-src " opt $2 " " $3 " main"
-        if (!(line in seen)) { seen[line] = 1; print line }
-      }'
 }
 
 fetch_qt_source() {

@@ -9,7 +9,9 @@
 # look on a desktop with that scheme; a dark one:
 #   VEXORA_SCHEME=darker tools/screenshot.sh out.png build ...
 # A Windows build folder (one with vexora.exe) runs under wine, in the WINEPREFIX given;
-# wine's dark mode is that prefix's AppsUseLightTheme (tools/windows/screenshots.sh).
+# for wine's dark mode, set that prefix's AppsUseLightTheme to 0 first:
+#   wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize' \
+#     /v AppsUseLightTheme /t REG_DWORD /d 0 /f
 set -euo pipefail
 out=$(realpath -m "$1")
 build=${2:-$(cd "$(dirname "$0")/.." && pwd)/build}

@@ -10,7 +10,7 @@ check the program against them: the browser test, the screen-reader walks.
 The readers follow src/data/CountryList.cpp and src/data/FlagDescriptions.cpp rule for
 rule (commas as well as line breaks, double quotes, blanks, the byte bounds, UTF-8 or
 else Windows-1252), so that a script never sees a list the program would not;
-tests/dataset_reader_test.py holds them to what the program reads.
+tests/data_reader_test.py holds them to what the program reads.
 """
 import os
 import subprocess

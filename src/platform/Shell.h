@@ -6,7 +6,7 @@
 // for a web address).
 namespace platform {
 
-// ShellExecuteA with the default verb on Windows (ShellWin.cpp), Qt's desktop services
+// ShellExecuteW with the default verb on Windows (ShellWin.cpp), Qt's desktop services
 // elsewhere, where a browser page opens the address in a new tab (ShellQt.cpp). Whether
 // it worked is neither examined nor reported.
 void shellOpen(const QString &address);

@@ -8,11 +8,11 @@
 namespace platform {
 
 void shellOpen(const QString &address) {
-    // The shell takes the address in the ANSI code page, which toLocal8Bit gives on
-    // Windows. No owner window, the default verb, no parameters and no directory; the
-    // result is of no use to us.
-    ShellExecuteA(nullptr, nullptr, address.toLocal8Bit().constData(), nullptr, nullptr,
-                  SW_SHOWNORMAL);
+    // The wide-character call takes the address as it is: the ANSI one would lose every
+    // character outside the code page. No owner window, the default verb, no parameters
+    // and no directory; the result is of no use to us.
+    ShellExecuteW(nullptr, nullptr, reinterpret_cast<const wchar_t *>(address.utf16()), nullptr,
+                  nullptr, SW_SHOWNORMAL);
 }
 
 } // namespace platform

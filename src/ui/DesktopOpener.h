@@ -15,7 +15,7 @@ public:
     virtual void open(const QString &address) = 0;
 };
 
-// The real one: ShellExecuteA on Windows, the desktop's URL opener elsewhere.
+// The real one: ShellExecuteW on Windows, the desktop's URL opener elsewhere.
 std::shared_ptr<DesktopOpener> makeSystemDesktopOpener();
 
 } // namespace ui

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QtEndian>
 
 #include <optional>
 
@@ -25,11 +26,9 @@ struct BmpHeader {
     qint64 neededBytes = -1; // file size the pixel data needs; -1 when compressed
 };
 
-qint64 le(const QByteArray &b, int at, int bytes) {
-    qint64 v = 0;
-    for (int i = bytes - 1; i >= 0; --i)
-        v = (v << 8) | quint8(b[at + i]);
-    return v;
+// A header field of type T, stored little-endian at `at`; the caller has checked the length.
+template <typename T> qint64 field(const QByteArray &b, int at) {
+    return qFromLittleEndian<T>(b.constData() + at);
 }
 
 // Reads just enough of a BMP header to know its dimensions and how long the file
@@ -38,20 +37,20 @@ std::optional<BmpHeader> readBmpHeader(QIODevice &device) {
     const QByteArray b = device.read(34);
     if (b.size() < 26 || !b.startsWith("BM"))
         return std::nullopt;
-    const qint64 offset = le(b, 10, 4);
-    const qint64 infoSize = le(b, 14, 4);
+    const qint64 offset = field<quint32>(b, 10);
+    const qint64 infoSize = field<quint32>(b, 14);
     BmpHeader h;
     qint64 bpp = 0;
     qint64 compression = 0;
     if (infoSize == 12) { // OS/2 core header: 16-bit sizes
-        h.width = le(b, 18, 2);
-        h.height = le(b, 20, 2);
-        bpp = le(b, 24, 2);
+        h.width = field<quint16>(b, 18);
+        h.height = field<quint16>(b, 20);
+        bpp = field<quint16>(b, 24);
     } else if (infoSize >= 40 && b.size() >= 34) {
-        h.width = qint32(le(b, 18, 4));
-        h.height = qint32(le(b, 22, 4));
-        bpp = le(b, 28, 2);
-        compression = le(b, 30, 4);
+        h.width = field<qint32>(b, 18);
+        h.height = field<qint32>(b, 22);
+        bpp = field<quint16>(b, 28);
+        compression = field<quint32>(b, 30);
     } else {
         return std::nullopt;
     }

@@ -6,11 +6,14 @@
 # mounted at its own path. It builds Qt for WebAssembly when the cache has none
 # (tools/qt/build.sh wasm), then the program with warnings as errors into build-wasm/,
 # whose site/ folder is the page to serve: index.html, vexora-page.js, vexora-page.css,
-# qtloader.js, vexora.js, vexora.wasm, vexora.data, the icon.
-# Then the page is tried in Debian's chromium, headless, from a web server on 127.0.0.1
-# (tools/wasm/browser-test.py), in English, Spanish and French, with the mouse, the keyboard
-# and through the accessibility tree alone, and on a poor network (slow links, broken
-# downloads, the offline copy checked); its screenshots go into build-wasm/screenshots/.
+# qtloader.js, vexora.js, vexora.wasm, vexora.data, the icons, the web app manifest and
+# the service worker.
+# Then the page is tried in Debian's chromium and firefox-esr, headless, from a web server
+# on 127.0.0.1 (tools/wasm/browser-test.py): in Chromium in English, Spanish and French,
+# with the mouse, the keyboard and through the accessibility tree alone, and on a poor
+# network (slow links, broken downloads, the offline copy checked); in Firefox by mouse,
+# in English and Spanish, and a missing file told, then a slow download. Its screenshots
+# go into build-wasm/screenshots/.
 # The data-layer test runs under Node.
 #
 # VEXORA_WASM_BUILD moves the build folder; VEXORA_WASM_TESTS=0 leaves out the tests.
@@ -59,7 +62,7 @@ say "the page is in $build/site ($(du -sh "$build/site" | cut -f1))"
 if [ "${VEXORA_WASM_TESTS:-1}" != 0 ]; then
   say "the data-layer test under Node"
   (cd "$build/cmake" && ctest --output-on-failure --timeout 300)
-  say "the page in chromium, headless"
+  say "the page in chromium and firefox-esr, headless"
   /usr/bin/python3 "$top/tools/wasm/browser-test.py" --site "$build/site" \
     --data "$top/data" --out "$build/screenshots"
 fi
