@@ -283,11 +283,12 @@ class Session:
         self._wait(f"Orca taking the key {name}",
                    lambda: self.log.keys_taken() >= self.keys_sent, KEY_SECONDS)
 
-    def idle(self, quiet=0.2):
+    def idle(self, quiet=0.2, longest=10.0):
         """Waits until Orca has written nothing for `quiet` seconds: it has handled what
         the last key brought about, so that what it says next belongs to the next key.
-        A machine so busy that Orca never rests lets the key go after KEY_SECONDS."""
-        end = time.monotonic() + KEY_SECONDS
+        A log that never rests (a browser that keeps sending events) lets the key go
+        after `longest` seconds."""
+        end = time.monotonic() + longest
         self.log.poll()
         count, last = len(self.log.entries), time.monotonic()
         while time.monotonic() < end:
