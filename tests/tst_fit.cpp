@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
@@ -303,6 +305,15 @@ void tst_fit::tooSmallScrolls() {
     const double factor = w->layoutFit().factor();
     const double least = ui::readableFactor(16, w->devicePixelRatioF()); // 12 points
     QVERIFY2(factor >= least - 1e-9, qPrintable(QString::number(factor)));
+
+    // Options lower than their circle get a circle that fits them.
+    for (auto *option : w->findChildren<QRadioButton *>()) {
+        QStyleOptionButton look;
+        look.initFrom(option);
+        const QRect circle =
+            option->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &look, option);
+        QVERIFY2(option->rect().contains(circle), qPrintable(option->objectName()));
+    }
 
     // Tab goes round every control that takes the focus; each comes whole into view.
     t.frame.activateWindow();

@@ -99,7 +99,8 @@ bool LayoutFit::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void LayoutFit::refit() {
-    if (!window_->isVisible())
+    // A window on its way to its size may pass through none at all.
+    if (!window_->isVisible() || window_->width() <= 0 || window_->height() <= 0)
         return;
     // The layout is measured once, as the window first shows, after its Load.
     if (extent_.isEmpty())
@@ -274,11 +275,17 @@ void LayoutFit::updateScrollBars(bool needed) {
     } else if (horizontal_) {
         horizontal_->hide();
     }
+    // A new size shows the layout from its top left, and the control with the focus.
+    for (QScrollBar *bar : {vertical_, horizontal_})
+        if (bar)
+            bar->setValue(0);
     const QPoint offset(across ? horizontal_->value() : 0, down ? vertical_->value() : 0);
     if (offset != offset_) {
         offset_ = offset;
         placeTopLevel();
     }
+    if (QWidget *focus = window_->focusWidget(); focus && window_->isAncestorOf(focus))
+        scrollTo(focus);
 }
 
 void LayoutFit::scrollTo(QWidget *control) {
