@@ -193,6 +193,7 @@ int main(int argc, char *argv[]) {
         if (!timeResizes(frame, *learn1, turning, true, samples, "refit_turn", turned))
             return 3;
         bench::print("refit_turn_median_us", median(turned) / 1000);
+        bench::print("refit_turn_max_us", *std::max_element(turned.begin(), turned.end()) / 1000);
         bench::print("refit_room_median_us", median(resized) / 1000);
         bench::print("refit_room_control_changes", changesWithRoom);
         return 0;
