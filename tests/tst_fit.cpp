@@ -175,19 +175,22 @@ void tst_fit::cleanup() {
 void tst_fit::wholeOnEveryScreen_data() {
     QTest::addColumn<int>("window");
     QTest::addColumn<QSize>("area");
+    QTest::addColumn<bool>("room"); // for every window's layout as it is
     struct Screen {
         const char *name;
         QSize area;
+        bool room;
     };
     const Screen screens[] = {
-        {"1366x768", frameArea({1366, 768}, 1, 0)},
-        {"1366x768 at 125%", frameArea({1366, 768}, 1.25, 0)},
-        {"1920x1080 at 150%, taskbar", frameArea({1920, 1080}, 1.5, 48)},
-        {"1024x600", frameArea({1024, 600}, 1, 0)},
+        {"1366x768", frameArea({1366, 768}, 1, 0), true},
+        {"1366x768 at 125%", frameArea({1366, 768}, 1.25, 0), false},
+        {"1920x1080 at 150%, taskbar", frameArea({1920, 1080}, 1.5, 48), false},
+        {"1024x600", frameArea({1024, 600}, 1, 0), false},
     };
     for (int w = 0; w < int(std::size(kWindows)); ++w)
         for (const Screen &screen : screens)
-            QTest::addRow("%s on %s", kWindows[w].name, screen.name) << w << screen.area;
+            QTest::addRow("%s on %s", kWindows[w].name, screen.name)
+                << w << screen.area << screen.room;
 }
 
 // Every control that shows lies whole inside the window on the screen, and a click at
@@ -196,10 +199,13 @@ void tst_fit::wholeOnEveryScreen_data() {
 void tst_fit::wholeOnEveryScreen() {
     QFETCH(int, window);
     QFETCH(QSize, area);
+    QFETCH(bool, room);
     Frame t(area);
     ui::ChildWindow *w = t.open(kWindows[window]);
     QVERIFY(w);
     QTRY_COMPARE(outOfReach(w), QStringList());
+    if (room)
+        QCOMPARE(w->layoutFit().factor(), 1.0);
     // Captions stay inside their controls, where the face has the layout's measures.
     if (QFontInfo(ui::sansFont(12)).family().startsWith(QStringLiteral("Liberation")))
         QCOMPARE(testsupport::clippedCaptions(w), QStringList());
