@@ -25,6 +25,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <memory>
@@ -311,6 +312,15 @@ void tst_fit::tooSmallScrolls() {
     const double factor = w->layoutFit().factor();
     const double least = ui::readableFactor(16, w->devicePixelRatioF()); // 12 points
     QVERIFY2(factor >= least - 1e-9, qPrintable(QString::number(factor)));
+
+    // The wheel over the window scrolls its layout up.
+    QWidget *heading = w->findChildren<QLabel *>(Qt::FindDirectChildrenOnly).first();
+    const int headingTop = heading->y();
+    const QPointF middle = QRectF(w->rect()).center();
+    QWheelEvent wheel(middle, w->mapToGlobal(middle), {}, {0, -120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+    QVERIFY(heading->y() < headingTop);
 
     // Options lower than their circle get a circle that fits them.
     for (auto *option : w->findChildren<QRadioButton *>()) {
