@@ -66,6 +66,7 @@ public:
         cpu_ = nanos(CLOCK_PROCESS_CPUTIME_ID) - cpu_;
     }
     void print(const char *kind) const { std::printf("sample %s %lld %lld\n", kind, wall_, cpu_); }
+    long long wallNanos() const { return wall_; }
 
 private:
     long long wall_;

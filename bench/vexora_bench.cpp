@@ -5,10 +5,13 @@
 //   bench_vexora clicks <data folder> <samples> times Next in the three exercises
 //   bench_vexora memory <data folder>           peak RSS at first paint, after every window
 //   bench_vexora idle <data folder>             CPU used while idle, before and after
+//   bench_vexora refit <data folder> <samples>  Learn 1 refitted as a netbook turns, and
+//                                               resized where it has room
 #include "app/MDIForm1.h"
 #include "benchsupport.h"
 #include "data/Module1.h"
 #include "ui/ChildWindow.h"
+#include "ui/LayoutFit.h"
 #include "ui/WindowManager.h"
 #include "ui/WindowNames.h"
 #include "version.h"
@@ -17,8 +20,10 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -79,6 +84,46 @@ bool timeNext(MDIForm1 &frame, const Exercise &exercise, int samples) {
     return true;
 }
 
+// Counts the moves, resizes and font changes of a window's controls.
+class ChangeCounter : public QObject {
+public:
+    explicit ChangeCounter(QWidget *window) {
+        for (QWidget *control : window->findChildren<QWidget *>())
+            control->installEventFilter(this);
+    }
+    long long changes = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        changes += type == QEvent::Move || type == QEvent::Resize || type == QEvent::FontChange;
+        return false;
+    }
+};
+
+// Times a resize of the frame to each of `sizes` in turn, until the window has fitted
+// itself and repainted; false when the factor is not what it should be.
+bool timeResizes(MDIForm1 &frame, ui::ChildWindow &window, const QSize (&sizes)[2], bool fitted,
+                 int samples, const char *kind, std::vector<long long> &walls) {
+    bench::PaintWatcher painted(&window);
+    for (int n = 0; n < samples; ++n) {
+        bench::SampleClock clock;
+        frame.resize(sizes[n % 2]);
+        bench::deliverRepaint();
+        clock.stop();
+        if ((window.layoutFit().factor() < 1) != fitted)
+            return false;
+        clock.print(kind);
+        walls.push_back(clock.wallNanos());
+    }
+    return painted.paints() > 0;
+}
+
+long long median(std::vector<long long> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -124,6 +169,33 @@ int main(int argc, char *argv[]) {
                              exercise.kind);
                 return 3;
             }
+        return 0;
+    }
+    if (std::strcmp(mode, "refit") == 0) {
+        // Learn 1, whose layout is the tallest, on a netbook's 1024 x 570 frame lying and
+        // standing; then between two sizes with room to spare, where nothing may move.
+        const int samples = argc > 3 ? std::atoi(argv[3]) : 100;
+        open(frame, "mnuField1");
+        ui::ChildWindow *learn1 = frame.windows().find(ui::window::Form2);
+        if (!learn1)
+            return 3;
+        frame.showNormal();
+        const QSize turning[2] = {{570, 1024}, {1024, 570}};
+        const QSize roomy[2] = {{1500, 1000}, {1400, 950}};
+        std::vector<long long> turned;
+        std::vector<long long> resized;
+        frame.resize(roomy[1]);
+        bench::settle(100);
+        ChangeCounter counter(learn1);
+        if (!timeResizes(frame, *learn1, roomy, false, samples, "refit_room", resized))
+            return 3;
+        const long long changesWithRoom = counter.changes;
+        if (!timeResizes(frame, *learn1, turning, true, samples, "refit_turn", turned))
+            return 3;
+        bench::print("refit_turn_median_us", median(turned) / 1000);
+        bench::print("refit_turn_max_us", *std::max_element(turned.begin(), turned.end()) / 1000);
+        bench::print("refit_room_median_us", median(resized) / 1000);
+        bench::print("refit_room_control_changes", changesWithRoom);
         return 0;
     }
     if (std::strcmp(mode, "memory") == 0) {

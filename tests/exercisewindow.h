@@ -32,6 +32,8 @@ public:
         , menuItem_(std::move(menuItem))
         , windowName_(std::move(windowName)) {
         writeFixture(data.path(), set, baseWidth, height);
+        // Room for the window's layout as it is laid out.
+        frame.resize(1280, 960);
         frame.show();
     }
 

@@ -4,6 +4,7 @@
 #include "testsupport.h"
 #include "texts.h"
 #include "ui/ChildWindow.h"
+#include "ui/LayoutFit.h"
 #include "ui/MsgBox.h"
 #include "ui/WindowNames.h"
 
@@ -87,7 +88,11 @@ void tst_frame::startState() {
     auto *label = frame.findChild<QLabel *>(QStringLiteral("Label3"));
     QVERIFY(label);
     QCOMPARE(label->text(), QStringLiteral("Vexora"));
-    QCOMPARE(label->geometry(), QRect(96, 56, 769, 81));
+    // Where the layout puts it, drawn at the window's factor: the offscreen screen, 800 x
+    // 600, is smaller than the welcome window's layout.
+    const auto *welcome = qobject_cast<ui::ChildWindow *>(subs[0]->widget());
+    QCOMPARE(label->geometry(),
+             ui::scaledRect(QRect(96, 56, 769, 81), welcome->layoutFit().factor()));
     auto *picture = frame.findChild<QLabel *>(QStringLiteral("Picture1"));
     QVERIFY(picture);
     QCOMPARE(picture->pixmap().size(), QSize(239, 203));

@@ -171,6 +171,9 @@ public:
                 return box.text;
             return QStringLiteral("a box titled %1 with %2").arg(box.title, box.buttons.join(u','));
         };
+        // Room for every window's layout as it is laid out, which the captions are
+        // measured against.
+        frame.resize(1280, 960);
         frame.show();
     }
 

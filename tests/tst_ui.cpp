@@ -3,6 +3,7 @@
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/ImageBox.h"
+#include "ui/LayoutFit.h"
 #include "ui/MsgBox.h"
 #include "ui/PictureFile.h"
 #include "ui/Twips.h"
@@ -25,6 +26,12 @@ class tst_ui : public QObject {
 private slots:
     void twips_data();
     void twips();
+    void fitFactor_data();
+    void fitFactor();
+    void readableFactor_data();
+    void readableFactor();
+    void scaledRect_data();
+    void scaledRect();
     void colours_data();
     void colours();
     void systemColours_data();
@@ -58,6 +65,65 @@ void tst_ui::twips() {
     QFETCH(int, px);
     QCOMPARE(ui::twipsToPx(twips), px);
     QCOMPARE(ui::twipsToPx(-twips), -px);
+}
+
+void tst_ui::fitFactor_data() {
+    QTest::addColumn<QSize>("laidOut");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("room to spare") << QSize(817, 657) << QSize(1366, 713) << 1.0;
+    QTest::newRow("exactly room") << QSize(817, 657) << QSize(817, 657) << 1.0;
+    QTest::newRow("never up") << QSize(100, 100) << QSize(400, 400) << 1.0;
+    QTest::newRow("too low") << QSize(800, 600) << QSize(1000, 450) << 0.75;
+    QTest::newRow("too narrow") << QSize(800, 600) << QSize(400, 900) << 0.5;
+    QTest::newRow("both, the tighter") << QSize(800, 600) << QSize(600, 300) << 0.5;
+    QTest::newRow("no room") << QSize(800, 600) << QSize(0, 0) << 0.0;
+    QTest::newRow("nothing laid out") << QSize(0, 0) << QSize(10, 10) << 1.0;
+}
+
+void tst_ui::fitFactor() {
+    QFETCH(QSize, laidOut);
+    QFETCH(QSize, room);
+    QFETCH(double, factor);
+    QCOMPARE(ui::fitFactor(laidOut, room), factor);
+}
+
+void tst_ui::readableFactor_data() {
+    QTest::addColumn<double>("smallestPx");
+    QTest::addColumn<double>("pixelRatio");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("12 points") << 16.0 << 1.0 << 0.5625;
+    QTest::newRow("12 points at 150%") << 16.0 << 1.5 << 0.375;
+    QTest::newRow("48 points") << 64.0 << 1.0 << 0.140625;
+    QTest::newRow("already small: never up") << 8.0 << 1.0 << 1.0;
+    QTest::newRow("no text") << 0.0 << 1.0 << 0.0;
+}
+
+void tst_ui::readableFactor() {
+    QFETCH(double, smallestPx);
+    QFETCH(double, pixelRatio);
+    QFETCH(double, factor);
+    QCOMPARE(ui::readableFactor(smallestPx, pixelRatio), factor);
+}
+
+void tst_ui::scaledRect_data() {
+    QTest::addColumn<QRect>("laidOut");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("as laid out") << QRect(328, 616, 105, 41) << 1.0 << QRect(328, 616, 105, 41);
+    QTest::newRow("half") << QRect(328, 616, 106, 42) << 0.5 << QRect(164, 308, 53, 21);
+    // Edges 1.5 and 3 round to 2 and 3: one wide, where halving the width gives 2.
+    QTest::newRow("edges, not sizes") << QRect(3, 0, 3, 4) << 0.5 << QRect(2, 0, 1, 2);
+    QTest::newRow("its neighbour still meets it") << QRect(6, 0, 4, 4) << 0.5 << QRect(3, 0, 2, 2);
+    QTest::newRow("negative placeholder")
+        << QRect(-88, 32, 177, 105) << 0.5 << QRect(-44, 16, 89, 53);
+}
+
+void tst_ui::scaledRect() {
+    QFETCH(QRect, laidOut);
+    QFETCH(double, factor);
+    QFETCH(QRect, drawn);
+    QCOMPARE(ui::scaledRect(laidOut, factor), drawn);
 }
 
 void tst_ui::colours_data() {

@@ -1,6 +1,7 @@
 #include "ui/ChildWindow.h"
 
 #include "ui/Colors.h"
+#include "ui/LayoutFit.h"
 #include "ui/Twips.h"
 #include "ui/WindowManager.h"
 
@@ -22,6 +23,7 @@ ChildWindow::ChildWindow(WindowLayout layout)
         pal.setColor(QPalette::Window, vbColor(*layout_.background));
     setPalette(pal);
     setAutoFillBackground(true);
+    fit_ = new LayoutFit(this);
 }
 
 WindowManager &ChildWindow::windows() const {

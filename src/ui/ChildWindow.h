@@ -13,6 +13,7 @@ class QAction;
 
 namespace ui {
 
+class LayoutFit;
 class WindowManager;
 
 // What a window's layout says about the window itself.
@@ -36,6 +37,10 @@ public:
     explicit ChildWindow(WindowLayout layout);
 
     const WindowLayout &layout() const { return layout_; }
+
+    // Fits the window's layout to the window: drawn smaller, by one factor, where the
+    // window is smaller than its layout; untouched where it has room.
+    const LayoutFit &layoutFit() const { return *fit_; }
 
     // Runs each time the window is loaded, before it shows. Returning false keeps the
     // window from opening (it has already told the user why).
@@ -62,6 +67,7 @@ private:
     WindowLayout layout_;
     QList<QAction *> menuItems_;
     WindowManager *windows_ = nullptr;
+    LayoutFit *fit_ = nullptr;
 };
 
 } // namespace ui

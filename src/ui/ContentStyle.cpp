@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace ui {
 namespace {
 
@@ -33,6 +35,17 @@ public:
             painter->drawRect(QRectF(option->rect).adjusted(1, 1, -1, -1));
             painter->restore();
         }
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption *option,
+                    const QWidget *widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        // An option drawn lower than its circle, in a window fitted into little room,
+        // gets a circle that fits it rather than one cut at the top and bottom.
+        if ((metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) &&
+            widget && widget->height() > 0)
+            return std::min(size, widget->height());
+        return size;
     }
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,

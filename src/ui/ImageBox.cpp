@@ -1,6 +1,7 @@
 #include "ui/ImageBox.h"
 
 #include "ui/Description.h"
+#include "ui/LayoutFit.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -33,7 +34,8 @@ ImageBox::ImageBox(QWidget *parent)
 
 void ImageBox::setPicture(const QPixmap &pixmap) {
     setPixmap(pixmap);
-    resize(pixmap.deviceIndependentSize().toSize());
+    // Its size as laid out; a window drawn smaller draws the picture smaller too.
+    LayoutFit::resizeLaidOut(this, pixmap.deviceIndependentSize().toSize());
     updateFocusPolicy();
 }
 
