@@ -38,7 +38,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(
                                 "tools"))
 from vexora_data import read_data_set, reader_beside  # noqa: E402
 
-# The program's texts in each language, as the learner hears them.
+# The program's texts in each language, as the learner hears them. Written here on purpose
+# and not read from translations/*.ts: a translation that goes wrong (a lost or changed
+# text) must fail the walk, which it could not if the walk expected what the .ts says.
 TEXTS = {
     "en": {
         "help": "Help", "learn1": "Learn 1", "learn2": "Learn 2", "selftest": "Self Test",
