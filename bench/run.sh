@@ -20,8 +20,7 @@ install_missing "bench" xvfb xauth cmake ninja-build
 
 # Optimised with symbols, so that perf and callgrind can name what they find.
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXORA_TESTS=OFF \
-    >/dev/null
+  cmake -S "$top" -B "$build" --preset linux -DVEXORA_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" -j2 --target bench_vexora bench_floor bench_driver >/dev/null
 

@@ -102,30 +102,38 @@ set_property(TARGET vexora APPEND PROPERTY LINK_DEPENDS
              ${VEXORA_PAGE_DIR}/vexora-page.css ${VEXORA_PAGE_DIR}/sw.js.in
              ${VEXORA_PAGE_DIR}/manifest.webmanifest ${CMAKE_BINARY_DIR}/page-texts.json)
 
-# Under Node: the data layer's test, which needs no window. The window tests need a
-# platform, and Qt for WebAssembly has but the browser page's; tools/wasm/build.sh
-# tries the program in a browser instead.
+# Under Node: the data layer's test, which needs no window, and the data layer's reading
+# of a data folder that the browser test takes its answers from (tests/vexora_dataset.cpp,
+# through tools/vexora_data.py). The window tests need a platform, and Qt for
+# WebAssembly has but the browser page's; tools/wasm/build.sh tries the program in a
+# browser instead.
 option(VEXORA_WASM_NODE_TESTS "Build the data-layer test for Node" ON)
 find_program(VEXORA_NODE node)
+set(VEXORA_NODE_RUN ${CMAKE_CURRENT_LIST_DIR}/../tools/wasm/node-run.js)
+function(vexora_node_program name source)
+  add_executable(${name} ${source})
+  # Qt Core speaks to the browser through embind, which qt_add_executable would add.
+  target_link_libraries(${name} PRIVATE vexora_data embind ${ARGN})
+  # Data folders are read where they stand: under Node the program's file system is the
+  # machine's own.
+  target_link_options(${name} PRIVATE "SHELL:-s NODERAWFS=1")
+  # main()'s result becomes Node's exit status.
+  target_link_options(${name} PRIVATE "SHELL:-s EXIT_RUNTIME=1")
+endfunction()
+if(VEXORA_NODE)
+  vexora_node_program(vexora_dataset ${CMAKE_CURRENT_LIST_DIR}/../tests/vexora_dataset.cpp)
+  # The command the scripts run, as on the desktop: vexora_dataset FOLDER...
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/vexora_dataset
+       CONTENT "#!/bin/sh\nexec '${VEXORA_NODE}' '${VEXORA_NODE_RUN}' '$<TARGET_FILE:vexora_dataset>' \"$@\"\n"
+       FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                        WORLD_READ WORLD_EXECUTE)
+endif()
 if(VEXORA_WASM_NODE_TESTS AND VEXORA_NODE)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   enable_testing()
-  add_executable(tst_data ${CMAKE_CURRENT_LIST_DIR}/../tests/tst_data.cpp)
+  vexora_node_program(tst_data ${CMAKE_CURRENT_LIST_DIR}/../tests/tst_data.cpp Qt6::Test)
   target_include_directories(tst_data PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../tests)
-  # Qt Core speaks to the browser through embind, which qt_add_executable would add.
-  target_link_libraries(tst_data PRIVATE vexora_data Qt6::Test embind)
-  # The language data sets are read where they stand in the source tree: under Node the
-  # program's file system is the machine's own.
   target_compile_definitions(tst_data PRIVATE VEXORA_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data")
-  target_link_options(tst_data PRIVATE "SHELL:-s NODERAWFS=1")
-  # main()'s result becomes Node's exit status.
-  target_link_options(tst_data PRIVATE "SHELL:-s EXIT_RUNTIME=1")
-  # The program reads its .wasm from disk, not through Node's fetch. Qt 6.8 asks the
-  # browser's navigator for the system's languages, which Node 20 has not: an English
-  # one stands in. A link that makes a module factory (Qt 6.4's) needs calling;
-  # otherwise loading runs main().
-  add_test(NAME tst_data COMMAND ${VEXORA_NODE} -e
-           "delete globalThis.fetch; globalThis.navigator ??= {language: 'en', languages: ['en']}; const m = require(process.argv[1]); if (typeof m === 'function') m({arguments: process.argv.slice(2)})"
-           $<TARGET_FILE:tst_data>)
+  add_test(NAME tst_data COMMAND ${VEXORA_NODE} ${VEXORA_NODE_RUN} $<TARGET_FILE:tst_data>)
   set_tests_properties(tst_data PROPERTIES ENVIRONMENT "VEXORA_LANG=en" TIMEOUT 300)
 endif()

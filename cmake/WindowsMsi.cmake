@@ -16,6 +16,8 @@ if(NOT VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+$")
   message(FATAL_ERROR "WindowsMsi.cmake: '${VERSION}' is not a version of three numbers")
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Maker.cmake)
+
 # The namespace of our generated identifiers: the package's UpgradeCode.
 set(hex "[0-9A-F]")
 string(REPEAT ${hex} 4 hex4)
@@ -116,7 +118,8 @@ file(WRITE ${fragment}
 execute_process(
   COMMAND ${WIXL} --arch x64 -o ${OUTPUT}
           -D Version=${VERSION} -D UpgradeCode=${UPGRADE_CODE} -D ProductCode=${product_code}
-          -D SizeKb=${size_kb}
+          -D SizeKb=${size_kb} -D "Maker=${VEXORA_MAKER}" -D HomePage=${VEXORA_HOME_PAGE}
+          -D Contact=${VEXORA_CONTACT}
           -D Icon=${icon} -D RunningCheck=${running_check}
           ${SOURCE_DIR}/packaging/windows/Vexora.wxs ${fragment}
   WORKING_DIRECTORY ${work}

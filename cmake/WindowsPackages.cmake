@@ -1,9 +1,9 @@
 # The Windows packages from a built tree (the windows_packages target runs this):
-# installs the program folder into <build>/packages/Vexora-<version>-win64, signs its
+# installs the program folder into <build>/packages/<name>, signs its
 # programs and DLLs when a certificate is given, zips it, makes the MSI from it
 # (cmake/WindowsMsi.cmake) and signs that.
 cmake_minimum_required(VERSION 3.25)
-foreach(var BUILD_DIR SOURCE_DIR VERSION UPGRADE_CODE WIXL RUNNING_CHECK)
+foreach(var BUILD_DIR SOURCE_DIR VERSION NAME UPGRADE_CODE WIXL RUNNING_CHECK)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "WindowsPackages.cmake: ${var} not given")
   endif()
@@ -12,7 +12,7 @@ if(NOT WIXL)
   message(FATAL_ERROR "wixl not found (Debian: wixl); it makes the Windows Installer package")
 endif()
 
-set(name Vexora-${VERSION}-win64)
+set(name ${NAME})
 set(packages ${BUILD_DIR}/packages)
 set(folder ${packages}/${name})
 file(REMOVE_RECURSE ${packages})

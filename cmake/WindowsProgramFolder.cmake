@@ -116,10 +116,14 @@ endif()
 #   -> <build>/Vexora-<version>-win64.msi, <build>/Vexora-<version>-win64.zip
 # VEXORA_PACKAGE_VERSION names another version for the packages alone (three numbers).
 set(VEXORA_PACKAGE_VERSION ${PROJECT_VERSION} CACHE STRING "Version of the Windows packages")
+# Their name, without .msi or .zip, in one place: tools/windows/build.sh reads it here.
+set(VEXORA_PACKAGE_NAME Vexora-${VEXORA_PACKAGE_VERSION}-win64 CACHE INTERNAL
+    "Name of the Windows packages")
 find_program(VEXORA_WIXL wixl)
 add_custom_target(windows_packages
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
-          -DVERSION=${VEXORA_PACKAGE_VERSION} -DUPGRADE_CODE=${VEXORA_MSI_UPGRADE_CODE}
+          -DVERSION=${VEXORA_PACKAGE_VERSION} -DNAME=${VEXORA_PACKAGE_NAME}
+          -DUPGRADE_CODE=${VEXORA_MSI_UPGRADE_CODE}
           -DWIXL=${VEXORA_WIXL}
           -DRUNNING_CHECK=$<TARGET_FILE:vexora_running_check>
           -P ${CMAKE_SOURCE_DIR}/cmake/WindowsPackages.cmake

@@ -1,32 +1,32 @@
 #!/usr/bin/env python3
-"""The scripts' reader of the data set (tools/vexora_data.py) reads what the program reads.
+"""The scripts read the data set through the program's own reader (tools/vexora_data.py
+running vexora_dataset), and get what the data set's rules say.
 
-    data_reader_test.py PROBE SOURCE_TOP CMAKE
+    data_reader_test.py READER PROGRAM SOURCE_TOP CMAKE
 
-PROBE is tests/data_reader_probe.cpp built: the program's data layer reading each folder
-it is given. Each language's shipped data set, and small folders written here with
-commas, quotes, odd blanks and faults, are read by both; the names (or the refusal) and
-the descriptions must be the same. A few cases also say what the result is, so that the
-two cannot agree on a wrong reading.
+READER is tests/vexora_dataset.cpp built, the data layer reading each folder it is
+given; the walks find it beside PROGRAM. Each language's shipped data set, and small
+folders written here with commas, quotes, odd blanks and faults, are read through it:
+the names, or the refusal and why, and the descriptions must come through whole, as the
+scripts choose their answers by them.
 """
-import json
 import os
-import subprocess
 import sys
 import tempfile
 import unittest
 
-PROBE, TOP, CMAKE = sys.argv[1:4]
+READER, PROGRAM, TOP, CMAKE = sys.argv[1:5]
 sys.path.insert(0, os.path.join(TOP, "tools"))
 import vexora_data  # noqa: E402
 
+COUNTRY_LIST_FILE = "northamerica.txt"
+FLAG_DESCRIPTIONS_FILE = "flagdescriptions.txt"
 TEN = ["Belize", "Canada", "Costa Rica", "El Salvador", "Guatemala", "Honduras", "Mexico",
        "Nicaragua", "Panama", "United States"]
 GOOD_LIST = ("\n".join(TEN) + "\n").encode()
-GOOD_DESCRIPTIONS = b"Belize = Blue.\n"
 
-# name: (northamerica.txt, flagdescriptions.txt or None for no file, the names or None
-# for a refused list, the descriptions or None where only the comparison counts)
+# name: (northamerica.txt, flagdescriptions.txt or None for no file, the names or, for a
+# refused list, words of the reason, the descriptions or None for none)
 CASES = {
     "commas and line breaks mixed, blanks around names":
         (b"Belize, Canada ,\tCosta Rica\r\nEl Salvador,Guatemala\rHonduras\n"
@@ -47,26 +47,28 @@ CASES = {
     "no-break spaces around a name stay":
         (b"\xc2\xa0Belize\xc2\xa0\n" + GOOD_LIST[len(b"Belize\n"):], None,
          ["\u00a0Belize\u00a0"] + TEN[1:], None),
-    "a blank line between names": (GOOD_LIST.replace(b"Canada\n", b"Canada\n\n"), None, None,
-                                   None),
-    "a comma then a line break": (GOOD_LIST.replace(b"Canada\n", b"Canada,\n"), None, None,
-                                  None),
-    "nine names": (GOOD_LIST.replace(b"Panama\n", b""), None, None, None),
+    "a blank line between names": (GOOD_LIST.replace(b"Canada\n", b"Canada\n\n"), None,
+                                   "item 3 is empty", None),
+    "a comma then a line break": (GOOD_LIST.replace(b"Canada\n", b"Canada,\n"), None,
+                                  "item 3 is empty", None),
+    "nine names": (GOOD_LIST.replace(b"Panama\n", b""), None, "only 9 names", None),
     "nine names and a comma": (GOOD_LIST.replace(b"Panama\nUnited States\n", b"Panama,"),
-                               None, None, None),
-    "a name twice": (GOOD_LIST.replace(b"Canada", b"Belize"), None, None, None),
-    "a slash": (GOOD_LIST.replace(b"Canada", b"Can/ada"), None, None, None),
-    "a folder's name": (GOOD_LIST.replace(b"Canada", b".."), None, None, None),
-    "a quote never closed": (b'"Belize,' + GOOD_LIST[7:], None, None, None),
-    "text after a closing quote": (b'"Belize" x\n' + GOOD_LIST[7:], None, None, None),
+                               None, "item 10 is empty", None),
+    "a name twice": (GOOD_LIST.replace(b"Canada", b"Belize"), None, '"Belize"', None),
+    "a slash": (GOOD_LIST.replace(b"Canada", b"Can/ada"), None, "slash", None),
+    "a folder's name": (GOOD_LIST.replace(b"Canada", b".."), None, '"..', None),
+    "a quote never closed": (b'"Belize,' + GOOD_LIST[7:], None, "never closed", None),
+    "text after a closing quote": (b'"Belize" x\n' + GOOD_LIST[7:], None,
+                                   "after its closing double quote", None),
     "a name of no-break spaces": (GOOD_LIST.replace(b"Canada", b"\xc2\xa0\xc2\xa0"), None,
-                                  None, None),
-    "a control character": (GOOD_LIST.replace(b"Canada", b"Can\x01ada"), None, None, None),
+                                  "item 2 is empty", None),
+    "a control character": (GOOD_LIST.replace(b"Canada", b"Can\x01ada"), None,
+                            "control character (code 1)", None),
     "a Windows-1252 code it leaves undefined":
-        (GOOD_LIST.replace(b"Canada", b"Can\x81ada"), None, None, None),
+        (GOOD_LIST.replace(b"Canada", b"Can\x81ada"), None, "code 129", None),
     "ten names and then far more than the bound": (GOOD_LIST + b"x" * 70000, None, TEN, None),
     "no ten names within the bound":
-        (b"Belize\n" + b"y" * 70000 + b"\n" + GOOD_LIST[7:], None, None, None),
+        (b"Belize\n" + b"y" * 70000 + b"\n" + GOOD_LIST[7:], None, "64 KiB", None),
     "descriptions: blanks, notes, faults and the first line for a name":
         (GOOD_LIST,
          b"\xef\xbb\xbf# a note = not a line\n"
@@ -91,58 +93,60 @@ CASES = {
 }
 
 
-def program_reads(folders):
-    out = subprocess.run([PROBE, *folders], capture_output=True, check=True).stdout
-    return [json.loads(line) for line in out.decode("utf-8").splitlines()]
-
-
-def scripts_read(folder):
-    try:
-        names = vexora_data.read_country_list(folder)
-    except vexora_data.DataProblem:
-        names = None
-    return {"names": names, "descriptions": vexora_data.read_flag_descriptions(folder)}
+def write_folder(folder, names_file, descriptions_file):
+    os.mkdir(folder)
+    with open(os.path.join(folder, COUNTRY_LIST_FILE), "wb") as f:
+        f.write(names_file)
+    if descriptions_file is not None:
+        with open(os.path.join(folder, FLAG_DESCRIPTIONS_FILE), "wb") as f:
+            f.write(descriptions_file)
 
 
 class DataReader(unittest.TestCase):
+    def test_found_beside_the_program(self):
+        self.assertEqual(vexora_data.reader_beside(PROGRAM), os.path.abspath(READER))
+
     def test_shipped_data_sets(self):
         data = os.path.join(TOP, "data")
         languages = vexora_data.languages(TOP, CMAKE)
-        folders = [vexora_data.language_folder(data, code, languages) for code in languages]
-        for code, folder, program in zip(languages, folders, program_reads(folders)):
+        self.assertEqual(languages[0], "en")
+        for code in languages:
             with self.subTest(language=code):
-                read = scripts_read(folder)
-                self.assertEqual(read, program)
-                self.assertEqual(len(read["names"]), 10)
-                self.assertEqual(sorted(read["descriptions"]), sorted(read["names"]))
+                read = vexora_data.read_data_set(
+                    READER, vexora_data.language_folder(data, code, languages))
+                self.assertEqual(len(read.names), 10)
+                self.assertEqual(len(set(read.names)), 10)
+                self.assertEqual(sorted(read.descriptions), sorted(read.names))
+                self.assertTrue(all(read.descriptions.values()))
 
     def test_fixtures(self):
         with tempfile.TemporaryDirectory(prefix="vexora-data-reader-") as temp:
-            folders = []
-            for i, (names_file, descriptions_file, _, _) in enumerate(CASES.values()):
-                folder = os.path.join(temp, str(i))
-                os.mkdir(folder)
-                with open(os.path.join(folder, vexora_data.COUNTRY_LIST_FILE), "wb") as f:
-                    f.write(names_file)
-                if descriptions_file is not None:
-                    with open(os.path.join(folder, vexora_data.FLAG_DESCRIPTIONS_FILE),
-                              "wb") as f:
-                        f.write(descriptions_file)
-                folders.append(folder)
-            for (case, (_, _, names, descriptions)), folder, program in zip(
-                    CASES.items(), folders, program_reads(folders)):
+            folders = [os.path.join(temp, str(i)) for i in range(len(CASES))]
+            for folder, (names_file, descriptions_file, _, _) in zip(folders, CASES.values()):
+                write_folder(folder, names_file, descriptions_file)
+            # All in one run, as the walks read every language at once.
+            everything = vexora_data.program_reads(READER, folders)
+            for (case, (_, _, expected, descriptions)), folder, read in zip(
+                    CASES.items(), folders, everything):
                 with self.subTest(case=case):
-                    read = scripts_read(folder)
-                    self.assertEqual(read, program)
-                    self.assertEqual(read["names"], names)
-                    if descriptions is not None:
-                        self.assertEqual(read["descriptions"], descriptions)
+                    self.assertEqual(read["descriptions"], descriptions or {})
+                    if isinstance(expected, list):
+                        self.assertEqual(read["names"], expected)
+                        self.assertEqual(vexora_data.read_data_set(READER, folder),
+                                         (expected, descriptions or {}))
+                        continue
+                    self.assertIsNone(read["names"])
+                    with self.assertRaises(vexora_data.DataProblem) as refused:
+                        vexora_data.read_data_set(READER, folder)
+                    self.assertIn(os.path.join(folder, COUNTRY_LIST_FILE), str(refused.exception))
+                    self.assertIn(expected, str(refused.exception))
 
     def test_missing_list_is_refused(self):
         with tempfile.TemporaryDirectory(prefix="vexora-data-reader-") as temp:
-            self.assertEqual(program_reads([temp]), [{"names": None, "descriptions": {}}])
-            with self.assertRaises(vexora_data.DataProblem):
-                vexora_data.read_country_list(temp)
+            with self.assertRaises(vexora_data.DataProblem) as refused:
+                vexora_data.read_data_set(READER, temp)
+            self.assertIn(COUNTRY_LIST_FILE, str(refused.exception))
+            self.assertEqual(vexora_data.program_reads(READER, [temp])[0]["descriptions"], {})
 
 
 if __name__ == "__main__":

@@ -9,7 +9,8 @@ session, the AT-SPI bus, Orca with fresh settings and no synthesizer), starts PR
 each language in turn, and drives it with real key events through the X server (xdotool;
 Alt held 0.3 s). What Orca says is read from its log as it speaks. Decisions are taken by
 ear, as a blind learner takes them: the right name is the one whose flag fits the
-description heard (the descriptions file beside the program is the learner's knowledge).
+description heard (the descriptions file beside the program is the learner's knowledge,
+read by the program's own reader, vexora_dataset, built beside it).
 
 Walks: Self Test, a whole series of ten questions (the flag's description heard when the
 question comes, before the answers; the four answers; a wrong answer, "Try Again", then
@@ -35,9 +36,11 @@ from orca_session import Session, SessionFailed, now_seconds  # noqa: E402
 # The data set as the program reads it.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "tools"))
-from vexora_data import read_country_list, read_flag_descriptions  # noqa: E402
+from vexora_data import read_data_set, reader_beside  # noqa: E402
 
-# The program's texts in each language, as the learner hears them.
+# The program's texts in each language, as the learner hears them. Written here on purpose
+# and not read from translations/*.ts: a translation that goes wrong (a lost or changed
+# text) must fail the walk, which it could not if the walk expected what the .ts says.
 TEXTS = {
     "en": {
         "help": "Help", "learn1": "Learn 1", "learn2": "Learn 2", "selftest": "Self Test",
@@ -92,11 +95,11 @@ def heard_as(text):
 
 
 class Walk:
-    def __init__(self, session, folder, texts, log):
+    def __init__(self, session, data_set, texts, log):
         self.s = session
         self.t = texts
-        self.descriptions = read_flag_descriptions(folder)
-        self.countries = read_country_list(folder)
+        self.descriptions = data_set.descriptions
+        self.countries = data_set.names
         self.by_description = {plain(d): n for n, d in self.descriptions.items()}
         self.log = log  # transcript lines
         self.next_delays = []
@@ -393,7 +396,8 @@ def main():
     transcript, failed = [], None
     delays = []
     for language in args.languages.split(","):
-        data = folder if language == "en" else os.path.join(folder, language)
+        data = read_data_set(reader_beside(args.program),
+                             folder if language == "en" else os.path.join(folder, language))
         session = Session(args.display, args.program, language, keep=args.keep)
         try:
             session.start()

@@ -28,7 +28,7 @@ from gi.repository import Atspi, Gio, GLib  # noqa: E402
 # The descriptions as the program reads them.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "tools"))
-from vexora_data import read_flag_descriptions  # noqa: E402
+from vexora_data import read_data_set, reader_beside  # noqa: E402
 
 # Newer libatspi renames the interface getters; these names work across versions.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -259,7 +259,7 @@ def locale_of(app):
 
 
 def walk(program, folder, language):
-    descriptions = read_flag_descriptions(folder)
+    descriptions = read_data_set(reader_beside(program), folder).descriptions
     changed = []  # flags whose description a listener was told had changed
     watch = FocusWatch()
     listener = Atspi.EventListener.new(lambda event: changed.append(event.source))

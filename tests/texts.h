@@ -1,5 +1,7 @@
 #pragma once
 
+#include "version.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,8 +39,9 @@ inline const QString kAboutCaption = QStringLiteral("About Vexora");
 // The one item of a window's own menu.
 inline const QString kExit = QStringLiteral("Exit");
 
-// About: its version line, the company line of its description, its button.
-inline const QString kVersionLine = QStringLiteral("Version 1.0.0");
+// About: its version line (the project's version, as CMake sets it), the company line of
+// its description, its button.
+inline const QString kVersionLine = QStringLiteral("Version " VEXORA_VERSION);
 inline const QString kAboutCompany = QStringLiteral("TOLVANE ASSOCIATES");
 inline const QString kSysInfoButton = QStringLiteral("&System Info...");
 

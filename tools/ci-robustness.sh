@@ -32,8 +32,8 @@ export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$supp:print_suppressions=0
 
-quietly asan-configure cmake -S "$top" -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVEXORA_SANITIZE=ON -DVEXORA_WERROR=ON -DVEXORA_BENCH=OFF
+quietly asan-configure cmake -S "$top" -B "$asan" --preset linux-ci -DVEXORA_SANITIZE=ON \
+  -DVEXORA_BENCH=OFF
 quietly asan-build cmake --build "$asan" -j2
 # Orca's walk paces real key events against a screen reader: it belongs to the plain
 # suite, not to the sanitizers' slower one.
@@ -56,9 +56,8 @@ if grep -qE '^(==[0-9]+==ERROR|SUMMARY: (Address|UndefinedBehavior|Leak)Sanitize
   exit 1
 fi
 
-quietly fuzz-configure env CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" -G Ninja \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXORA_FUZZ=ON -DVEXORA_TESTS=OFF -DVEXORA_BENCH=OFF \
-  -DVEXORA_WERROR=ON
+quietly fuzz-configure env CC=clang CXX=clang++ cmake -S "$top" -B "$fuzz" --preset linux-ci \
+  -DVEXORA_FUZZ=ON -DVEXORA_TESTS=OFF -DVEXORA_BENCH=OFF
 targets=(countrylist flagdescriptions picture)
 quietly fuzz-build cmake --build "$fuzz" -j2 --target "${targets[@]/#/fuzz_}"
 

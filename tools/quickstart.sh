@@ -21,9 +21,10 @@ packages=("${vexora_build_packages[@]}" xvfb xauth clang-format)
 [ "$mode" = test ] && packages+=("${vexora_test_packages[@]}")
 install_missing "quickstart" "${packages[@]}"
 
-werror=OFF
-[ "${CI:-}" = "true" ] && werror=ON
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXORA_WERROR=$werror >/dev/null
+# The CMake presets (CMakePresets.json): CI's turns warnings into errors.
+preset=linux
+[ "${CI:-}" = "true" ] && preset=linux-ci
+cmake -S "$top" -B "$build" --preset "$preset" >/dev/null
 cmake --build "$build"
 
 case "$mode" in

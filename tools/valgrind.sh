@@ -21,7 +21,7 @@ if grep -q '^VEXORA_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
   exit 2
 fi
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$top" -B "$build" --preset linux >/dev/null
 fi
 cmake --build "$build" -j2 >/dev/null
 

@@ -2,7 +2,8 @@
 """Tries Vexora's browser build in Debian's chromium and firefox-esr, headless, as a
 learner would.
 
-    browser-test.py --site SITE --data DATA --out OUT [--no-firefox] [--network-only]
+    browser-test.py --site SITE --data DATA --dataset READER --out OUT [--no-firefox]
+                    [--network-only]
 
 Serves the page from 127.0.0.1 (servers of its own, stopped at the end) and opens it in
 the browsers, which click with the mouse where the windows are and read what they show
@@ -23,7 +24,10 @@ through the program's read-only list of shown widgets (page.py). In order:
   visit ends with the privacy audit (privacy.py).
 - In every language of cmake/DataSet.cmake, the whole Self Test through the browser's
   accessibility tree alone, as a screen reader would (reader_scenario.py), the right
-  answers found from the data set's descriptions (tools/vexora_data.py).
+  answers found from the data set's descriptions.
+
+The country lists and descriptions are read by the program's own reader, READER
+(vexora_dataset of the build, run in Node), through tools/vexora_data.py.
 
 Screenshots of each step go into --out; timings into --out/timings.json (timings.py).
 Exits non-zero on the first thing not as expected.
@@ -51,6 +55,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--site", required=True)
     parser.add_argument("--data", required=True, help="the source data folder")
+    parser.add_argument("--dataset", required=True,
+                        help="the build's vexora_dataset, the program's reader of a data folder")
     parser.add_argument("--out", required=True)
     parser.add_argument("--no-firefox", action="store_true", help="Chromium only")
     parser.add_argument("--network-only", action="store_true",
@@ -63,7 +69,9 @@ def main():
     languages = vexora_data.languages(TOP)
     folders = {code: vexora_data.language_folder(args.data, code, languages)
                for code in languages}
-    names = {code: vexora_data.read_country_list(folder) for code, folder in folders.items()}
+    data_sets = {code: vexora_data.read_data_set(args.dataset, folder)
+                 for code, folder in folders.items()}
+    names = {code: data_set.names for code, data_set in data_sets.items()}
     tables = {code: {} if code == languages[0] else vexora_data.translations(
         os.path.join(TOP, "translations", f"vexora_{code}.ts")) for code in languages}
 
@@ -97,10 +105,10 @@ def main():
             scenarios.run_firefox(args, "es", "es-MX, es", "", names["es"], tr("es"),
                                   timings)
         # By screen reader, in each language.
-        for code, folder in folders.items():
+        for code, data_set in data_sets.items():
             scenarios.run_chromium(args, f"reader-{code}", "en-US,en", f"?lang={code}",
-                                   names[code], tr(code), timings, False,
-                                   descriptions=vexora_data.read_flag_descriptions(folder))
+                                   data_set.names, tr(code), timings, False,
+                                   descriptions=data_set.descriptions)
     except Failure as e:
         print(f"browser test: FAILED: {e}", file=sys.stderr)
         return 1

@@ -14,7 +14,8 @@
 # network (slow links, broken downloads, the offline copy checked); in Firefox by mouse,
 # in English and Spanish, and a missing file told, then a slow download. Its screenshots
 # go into build-wasm/screenshots/.
-# The data-layer test runs under Node.
+# The data-layer test runs under Node, and so does the program's reader of a data folder
+# (vexora_dataset) that the browser test takes the country lists and descriptions from.
 #
 # VEXORA_WASM_BUILD moves the build folder; VEXORA_WASM_TESTS=0 leaves out the tests.
 set -euo pipefail
@@ -64,7 +65,7 @@ if [ "${VEXORA_WASM_TESTS:-1}" != 0 ]; then
   (cd "$build/cmake" && ctest --output-on-failure --timeout 300)
   say "the page in chromium and firefox-esr, headless"
   /usr/bin/python3 "$top/tools/wasm/browser-test.py" --site "$build/site" \
-    --data "$top/data" --out "$build/screenshots"
+    --data "$top/data" --dataset "$build/cmake/vexora_dataset" --out "$build/screenshots"
 fi
 
 say "done in $(( (SECONDS - start) / 60 )) min $(( (SECONDS - start) % 60 )) s"

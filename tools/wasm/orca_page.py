@@ -2,7 +2,7 @@
 """The page taken by ear: the whole Self Test by keyboard alone in Debian's chromium,
 heard through Debian's Orca.
 
-    orca_page.py --site SITE --data DATA [--languages en,es] [--keep DIR]
+    orca_page.py --site SITE --data DATA --dataset READER [--languages en,es] [--keep DIR]
 
 Serves SITE (the page as tools/wasm/build.sh makes it) from 127.0.0.1 and opens it in
 chromium, not headless, on a desktop of its own with Orca listening
@@ -13,7 +13,8 @@ server (xdotool), as on the desktop, and the walk is the desktop's own
 heard with its flag's description before its answers, the four answers, a wrong answer
 ("Try Again") and the right one, the end. It fails on what a learner would miss, as the
 desktop's walk does. The right answer is found by ear, from the descriptions of the
-data set DATA (the learner's knowledge).
+data set DATA (the learner's knowledge), read by the program's own reader READER (the
+browser build's vexora_dataset, run in Node).
 """
 import argparse
 import os
@@ -76,6 +77,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--site", required=True)
     parser.add_argument("--data", required=True, help="the source data folder")
+    parser.add_argument("--dataset", required=True,
+                        help="the build's vexora_dataset, the program's reader of a data folder")
     parser.add_argument("--languages", default="en,es")
     parser.add_argument("--display", type=int)
     parser.add_argument("--keep", help="a folder for Orca's logs and the transcript")
@@ -85,7 +88,8 @@ def main():
     transcript, failed = [], None
     try:
         for language in args.languages.split(","):
-            folder = vexora_data.language_folder(args.data, language, languages)
+            data_set = vexora_data.read_data_set(
+                args.dataset, vexora_data.language_folder(args.data, language, languages))
             url = f"http://127.0.0.1:{server.port}/index.html?lang={language}"
             session = PageSession(args.display, url, language, keep=args.keep)
             try:
@@ -93,7 +97,7 @@ def main():
                 session.start_program()
                 session.wait_for_program()
                 transcript.append(f"=== {language}, in chromium")
-                Walk(session, folder, TEXTS[language], transcript).self_test()
+                Walk(session, data_set, TEXTS[language], transcript).self_test()
             except (WalkFailed, SessionFailed) as problem:
                 failed = f"{language}: {problem}"
                 break

@@ -49,8 +49,7 @@ say "building into $build"
 # The windows-mingw preset (CMakePresets.json), with this run's Qt and build folder.
 (cd "$top" && cmake --preset windows-mingw -B "$build" -DCMAKE_PREFIX_PATH="$qt") >/dev/null
 nice cmake --build "$build" -j2
-version=$(sed -n 's/^VEXORA_PACKAGE_VERSION:STRING=//p' "$build/CMakeCache.txt")
-package=$build/Vexora-$version-win64
+package=$build/$(sed -n 's/^VEXORA_PACKAGE_NAME:INTERNAL=//p' "$build/CMakeCache.txt")
 packages() {
   nice cmake --build "$build" --target windows_packages >"$build/packages.log" 2>&1 ||
     { cat "$build/packages.log" >&2; say "making the packages failed" >&2; exit 1; }

@@ -10,7 +10,7 @@
 #   - while Vexora runs, an upgrade and an uninstall stop with their message and change
 #     nothing;
 #   - the uninstall takes away the folder, the shortcut and the entry.
-#   bash tools/windows/msi-test.sh <Vexora-x.y.z-win64.msi> <program folder> <RunningCheck.dll>
+#   bash tools/windows/msi-test.sh <package.msi> <program folder> <RunningCheck.dll>
 # The program folder is the one the package was made from. Uses the WINEPREFIX it is
 # given (tools/windows/build.sh makes a fresh one); starts only processes it ends itself.
 set -euo pipefail
@@ -50,14 +50,14 @@ entries() { # [HKLM|HKCU]: the Vexora entries among the installed programs, one 
         awk '/DisplayVersion/ {print $3}'
     done
 }
-version=$(basename "$msi" | sed -n 's/^Vexora-\([0-9.]*\)-win64\.msi$/\1/p')
-[ -n "$version" ] || fail "cannot read the version from $(basename "$msi")"
+version=$(msiinfo export "$msi" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductVersion" {print $2}')
+[ -n "$version" ] || fail "the package has no ProductVersion"
 
 # The older build: the same folder with one file that the new version no longer has.
 old_folder=$work/old
 cp -a "$source_folder" "$old_folder"
 echo "only in the old version" >"$old_folder/retired.txt"
-old_msi=$work/Vexora-0.1.0-win64.msi
+old_msi=$work/old-0.1.0.msi
 # The same product line as the package under test, read from it.
 upgrade_code=$(msiinfo export "$msi" Property | tr -d '\r{}' | awk -F'\t' '$1 == "UpgradeCode" {print $2}')
 [ -n "$upgrade_code" ] || fail "the package has no UpgradeCode"

@@ -1,6 +1,8 @@
 // What the program's data layer reads from each data folder given, as one line of JSON
-// each: the country list's names (null when the list is refused) and the flag
-// descriptions. tests/data_reader_test.py holds the scripts' reader to it.
+// each: the country list's names, or null and the problem when the list is refused, and
+// the flag descriptions. The scripts that check the program against its data set (the
+// screen-reader walks, the browser test, through tools/vexora_data.py) read it here, so
+// that the data set's rules are written once, in src/data/.
 #include "data/CountryList.h"
 #include "data/FlagDescriptions.h"
 
@@ -24,7 +26,10 @@ int main(int argc, char **argv) {
                 array.append(name);
             read.insert(QStringLiteral("names"), array);
         } else {
+            const auto &refused = std::get<FileProblem>(list);
             read.insert(QStringLiteral("names"), QJsonValue::Null);
+            read.insert(QStringLiteral("problem"),
+                        refused.file + QStringLiteral(": ") + refused.problem);
         }
         QJsonObject descriptions;
         const FlagDescriptions described = ReadFlagDescriptionsFile(folder);
