@@ -117,6 +117,7 @@ class Session:
         self.mark = 0
         self.app = None
         self.keys_sent = 0  # key presses sent through the X server
+        self.sent = None  # (log entry, time) of the last keys' first press
 
     # --- start and end -----------------------------------------------------------
     def _start(self, name, argv, env=None, **kwargs):
@@ -262,11 +263,13 @@ class Session:
     def key(self, *names):
         """Presses keys one after another, as a hand would: each goes out once Orca has
         taken the one before."""
+        self.sent = None
         for name in names:
             self._send(["key", name], len(name.split("+")), name)
 
     def alt(self):
         """Alt held for 0.3 s, as a hand presses it: it enters the menu bar."""
+        self.sent = None
         self._send(["keydown", "Alt_L", "sleep", "0.3", "keyup", "Alt_L"], 1, "Alt")
 
     def _send(self, args, presses, name):
@@ -280,6 +283,10 @@ class Session:
         taken = self.log.keys_taken()
         if taken != self.keys_sent:
             raise SessionFailed(f"Orca took {taken} key presses where {self.keys_sent} were sent")
+        if self.sent is None:
+            # What Orca says from here on is the keys' own: where its log stood and the
+            # time the first key went out (seconds since midnight).
+            self.sent = (len(self.log.entries), now_seconds())
         self._xdotool(*args)
         self.keys_sent += presses
         self._wait(f"Orca taking the key {name}",
@@ -317,13 +324,11 @@ class Session:
     def heard(self, *keys, quiet=0.6, alt=False):
         """Presses `keys` (or Alt) and gives what Orca said for them, with the time
         the first key went out (seconds since midnight)."""
-        self.log.poll()
-        self.mark = len(self.log.entries)
-        sent = now_seconds()
         if alt:
             self.alt()
         else:
             self.key(*keys)
+        self.mark, sent = self.sent
         self.settle(quiet)
         said, _ = self.log.speech(self.mark)
         return sent, said

@@ -32,7 +32,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from orca_session import Session, SessionFailed, now_seconds  # noqa: E402
+from orca_session import Session, SessionFailed  # noqa: E402
 # The data set as the program reads it.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                                 "tools"))
@@ -105,17 +105,16 @@ class Walk:
         self.next_delays = []
 
     # --- hearing -----------------------------------------------------------------
-    def hear(self, label, *keys, alt=False, until=None, quiet=0.5, longest=6.0):
+    def hear(self, label, *keys, alt=False, until=None, quiet=0.5, longest=30.0):
         """Presses keys, gives what Orca said (key echo left out). Waits until `until`
         holds for what was said (then a moment more for the rest), or until Orca has
-        been quiet for `quiet` seconds after saying something, or `longest`."""
-        self.s.log.poll()
-        mark = len(self.s.log.entries)
-        sent_at = now_seconds()
+        been quiet for `quiet` seconds after saying something, or `longest`, which is
+        generous: a loaded machine has been seen to take seconds."""
         if alt:
             self.s.alt()
         else:
             self.s.key(*keys)
+        mark, sent_at = self.s.sent
         said, last_count, last_change = [], 0, time.monotonic()
         end = time.monotonic() + longest
         while time.monotonic() < end:
