@@ -153,10 +153,8 @@ class Session:
             "NO_AT_BRIDGE": "0",
             "GTK_MODULES": "",
         }
-        # -r: no key repeats, however late a key's release reaches the server. No
-        # abstract socket (-nolisten local), which is shared by every root on the machine:
-        # a run in another Debian root may use the same display number at the same time.
-        screen = ["-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-nolisten", "local", "-r"]
+        # -r: no key repeats, however late a key's release reaches the server.
+        screen = ["-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-r"]
         if self.display is None:
             # The X server takes the first free display and says which.
             xvfb = self._start("Xvfb", ["Xvfb", "-displayfd", "1", *screen],
