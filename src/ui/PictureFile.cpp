@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QtEndian>
 
+#include <array>
 #include <optional>
 
 namespace ui {
@@ -26,16 +27,22 @@ struct BmpHeader {
     qint64 neededBytes = -1; // file size the pixel data needs; -1 when compressed
 };
 
+// A BMP file's first bytes, as far as the header fields this reader needs. A buffer of
+// fixed size, so that every field lies inside it whatever the file held (a QByteArray
+// could be the shared empty one, which the compiler rightly refuses to read past).
+using HeaderBytes = std::array<uchar, 34>;
+
 // A header field of type T, stored little-endian at `at`; the caller has checked the length.
-template <typename T> qint64 field(const QByteArray &b, int at) {
-    return qFromLittleEndian<T>(b.constData() + at);
+template <typename T> qint64 field(const HeaderBytes &b, int at) {
+    return qFromLittleEndian<T>(b.data() + at);
 }
 
 // Reads just enough of a BMP header to know its dimensions and how long the file
 // must be, before any decoder is asked to allocate for it.
 std::optional<BmpHeader> readBmpHeader(QIODevice &device) {
-    const QByteArray b = device.read(34);
-    if (b.size() < 26 || !b.startsWith("BM"))
+    HeaderBytes b{};
+    const qint64 got = device.read(reinterpret_cast<char *>(b.data()), qint64(b.size()));
+    if (got < 26 || b[0] != 'B' || b[1] != 'M')
         return std::nullopt;
     const qint64 offset = field<quint32>(b, 10);
     const qint64 infoSize = field<quint32>(b, 14);
@@ -46,7 +53,7 @@ std::optional<BmpHeader> readBmpHeader(QIODevice &device) {
         h.width = field<quint16>(b, 18);
         h.height = field<quint16>(b, 20);
         bpp = field<quint16>(b, 24);
-    } else if (infoSize >= 40 && b.size() >= 34) {
+    } else if (infoSize >= 40 && got >= qint64(b.size())) {
         h.width = field<qint32>(b, 18);
         h.height = field<qint32>(b, 22);
         bpp = field<quint16>(b, 28);
