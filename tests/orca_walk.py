@@ -78,6 +78,10 @@ KEY_ECHO = re.compile(r"^(?:left |right )?(?:alt|shift|control|tab|return|space|
 # How Orca ends what it says of a control that has the focus.
 # (Not the message box's own OK button, which Orca may still be saying as it closes.)
 CONTROL = re.compile(r"radio button|image|link|menu item|(?<!OK)(?<=[A-Za-z0-9]) push button")
+# The chosen answer, which has the focus again once its box has closed. Orca 48 first says
+# the answer the choice left ("Canada not selected radio button"), so hearing ends only
+# with the chosen one: on a loaded machine the rest can come a second later.
+CHOSEN = re.compile(r"(?<!not )selected radio button")
 
 
 class WalkFailed(Exception):
@@ -247,7 +251,7 @@ class Walk:
             box = self.must_hear(key, key, until=lambda s: t["try_again"] in s or t["correct"] in s)
             if t[expected] not in box or (expected == "try_again" and t["correct"] in box):
                 raise WalkFailed(f"question {question}: expected {t[expected]!r}, heard {box!r}")
-            return self.last_name_in(self.close_box("radio button"))
+            return self.last_name_in(self.close_box(CHOSEN))
 
         # A wrong answer first, then the right one.
         at = 3
