@@ -108,7 +108,7 @@ class Desktop:
         """A session bus with the accessibility bus's launcher on it, which tells whether
         a screen reader runs (org.a11y.Status ScreenReaderEnabled)."""
         bus = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          stdout=subprocess.PIPE)
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         address = bus.stdout.readline().decode().strip()
         if not address:
             raise WalkFailed("the D-Bus session did not start")
