@@ -81,7 +81,7 @@ public:
         // manager may.
         if (QApplication::activeWindow() != &frame) {
             frame.activateWindow();
-            if (!QTest::qWaitForWindowActive(&frame))
+            if (!QTest::qWaitForWindowActive(&frame, kWaitMs))
                 return false;
         }
         control->setFocus(Qt::TabFocusReason);

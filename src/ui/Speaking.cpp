@@ -1,9 +1,14 @@
 #include "ui/Speaking.h"
 
 #include <QAbstractButton>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPointF>
 #include <QTimer>
+
+#include <optional>
 
 namespace ui {
 
@@ -48,10 +53,16 @@ protected:
             }
             break;
         case QEvent::Enter:
-            rest_.start();
+            // The pointer found where it clicked, as the box the click brought closes,
+            // has not moved: it was not brought to rest there.
+            if (static_cast<QEnterEvent *>(event)->globalPosition() != clickedAt_)
+                rest_.start();
+            break;
+        case QEvent::MouseButtonPress:
+            clickedAt_ = static_cast<QMouseEvent *>(event)->globalPosition();
+            rest_.stop();
             break;
         case QEvent::Leave:
-        case QEvent::MouseButtonPress:
         case QEvent::Hide:
             rest_.stop();
             break;
@@ -70,6 +81,7 @@ private:
     QAbstractButton *button_;
     Say say_;
     QTimer rest_;
+    std::optional<QPointF> clickedAt_;
 };
 
 } // namespace
