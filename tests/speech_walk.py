@@ -174,6 +174,9 @@ class Desktop:
         windows = self._xdotool("search", "--onlyvisible", "--pid", str(self.app.pid)).split()
         return windows[0] if windows else None
 
+    def title(self):
+        return self._xdotool("getwindowname", self.frame)
+
     def _active(self):
         return self._xdotool("getactivewindow")
 
@@ -207,13 +210,18 @@ class Desktop:
         try:
             self.standin.wait_for(lambda: len(self.standin.said) >= count, STEP_SECONDS, what)
         except TimeoutError as late:
-            raise WalkFailed(f"{late}\nthe program wrote: {self.errors()}") from None
+            raise WalkFailed(f"{late}\nthe program wrote: {self.errors()}\nthe last commands "
+                             f"the stand-in took: {self.standin.commands[-8:]}") from None
 
 
 def menu(desktop, position):
-    """Chooses the frame's menu item at `position` (Help is 0) by keyboard."""
+    """Chooses the frame's menu item at `position` (Help is 0) by keyboard, and waits for
+    its window: the frame's title names the maximized window in front."""
+    before = desktop.title()
     desktop.alt()
     desktop.key(*(["Right"] * position), "Return")
+    wait_for(f"the window of menu item {position} (the frame's title was {before!r})",
+             lambda: desktop.title() not in ("", before))
 
 
 def check_said(said, expected, language, what):
