@@ -7,7 +7,8 @@ device is needed.
 
 In each language: Learn 1's "Show Name" says the card's name once, in the program's
 language, with the region's voice where one is offered; the Self Test's answers are said
-as the keyboard reaches them, and its box's text as it comes. Then a start without
+as the keyboard reaches them, and its box's text as it comes; each text cuts off the
+one before it (a STOP or CANCEL goes ahead of it). Then a start without
 --speak says nothing, and neither does a start with --speak while a screen reader runs
 (when dbus-daemon and at-spi-bus-launcher are there to say so).
 
@@ -229,6 +230,8 @@ def check_said(said, expected, language, what):
     if texts != expected:
         raise WalkFailed(f"{what}: said {texts}, expected {expected}")
     for s in said:
+        if not s.cut:
+            raise WalkFailed(f"{what}: {s.text!r} did not cut off what was said before it")
         if s.language.replace("_", "-").split("-")[0] != language:
             raise WalkFailed(f"{what}: {s.text!r} said in {s.language}, not {language}")
         if s.voice is not None and REGION[language] not in (s.language, voice_language(s.voice)):

@@ -31,10 +31,11 @@ MODULE = "standin"
 
 
 class Said:
-    def __init__(self, text, language, voice):
+    def __init__(self, text, language, voice, cut):
         self.text = text
         self.language = language
         self.voice = voice
+        self.cut = cut  # whether a STOP or CANCEL came before it: it cut off what was said
 
     def __repr__(self):
         return f"{self.language} ({self.voice}): {self.text!r}"
@@ -88,7 +89,7 @@ class StandIn:
             threading.Thread(target=self._serve, args=(conn,), daemon=True).start()
 
     def _serve(self, conn):
-        state = {"language": "en", "voice": None}
+        state = {"language": "en", "voice": None, "cut": False}
         reader = conn.makefile("rb")
         try:
             while True:
@@ -107,7 +108,9 @@ class StandIn:
                     if text is None:
                         return
                     with self.changed:
-                        self.said.append(Said(text, state["language"], state["voice"]))
+                        self.said.append(Said(text, state["language"], state["voice"],
+                                              state["cut"]))
+                        state["cut"] = False
                         message = self.next_id
                         self.next_id += 1
                         self.changed.notify_all()
@@ -172,6 +175,8 @@ class StandIn:
             what = words[1].upper()
             value = {"OUTPUT_MODULE": MODULE, "LANGUAGE": state["language"]}.get(what, "0")
             return [f"251-{value}", "251 OK GET RETURNED"]
+        if verb in ("STOP", "CANCEL"):
+            state["cut"] = True
         if verb == "HISTORY":
             return ["245-1", "245 OK CLIENT ID SENT"]
         replies = {"STOP": "210 OK STOPPED", "CANCEL": "213 OK CANCELED",

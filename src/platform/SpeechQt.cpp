@@ -163,8 +163,9 @@ private:
                 locale.territory() != engine_->locale().territory())
                 engine_->setLocale(locale);
         }
-        if (engine_->state() == QTextToSpeech::Speaking)
-            engine_->stop();
+        // Whatever is still being said, or waiting to be, gives way: the engine's own
+        // state may lag behind the speech server's.
+        engine_->stop();
         engine_->say(text);
     }
 
