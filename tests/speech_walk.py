@@ -7,8 +7,9 @@ device is needed.
 
 In each language: Learn 1's "Show Name" says the card's name once, in the program's
 language, with the region's voice where one is offered; the Self Test's answers are said
-as the keyboard reaches them, and its box's text as it comes; each text cuts off the
-one before it (a STOP or CANCEL goes ahead of it). Then a start without
+as the keyboard reaches them, and its box's text as it comes; Learn 2's names as the
+pointer rests on them, and a match; each text cuts off the one before it (a STOP or
+CANCEL goes ahead of it). Then a start without
 --speak says nothing, and neither does a start with --speak while a screen reader runs
 (when dbus-daemon and at-spi-bus-launcher are there to say so).
 
@@ -204,6 +205,26 @@ class Desktop:
         self.key("Return")
         wait_for("the box closing", lambda: self._active() == self.frame)
 
+    def point(self, x, y, click=False):
+        """Moves the pointer to (x, y) of the window in front, which fills the frame below
+        its menu bar, and clicks there when asked."""
+        x0, y0 = self._client_origin()
+        self._xdotool("mousemove", str(x0 + x), str(y0 + y), *(["click", "1"] if click else []))
+
+    def box_by_click(self):
+        """Clicks where the pointer is, which brings a message box; answers it with Enter."""
+        self._xdotool("click", "1")
+        wait_for("a message box", lambda: self._active() not in ("", self.frame))
+        self.key("Return")
+        wait_for("the box closing", lambda: self._active() == self.frame)
+
+    def _client_origin(self):
+        # Where the window manager reports the frame is where the window in front starts
+        # (found by resting the pointer on Learn 2's names, a few pixels apart).
+        shell = dict(line.split("=", 1) for line in
+                     self._xdotool("getwindowgeometry", "--shell", self.frame).splitlines())
+        return int(shell["X"]), int(shell["Y"])
+
     def said(self):
         return list(self.standin.said)
 
@@ -265,6 +286,37 @@ def learn1(desktop, names, language):
     check_said(desktop.said(), [names[0], names[1]], language, "Learn 1, Show Name")
 
 
+# Learn 2's controls, in pixels of its window (twips / 15, as laid out): the centres of
+# the name options in their frame, top to bottom, and of the first flag's option.
+LEARN2_NAMES = [(684, 124), (684, 272), (684, 424), (684, 568)]
+LEARN2_FIRST_FLAG = (288, 116)
+
+
+def learn2(desktop, names, language):
+    """Start, Next, then by the pointer: each name option said as the pointer rests on
+    it; the first flag picked, its name rested on and clicked: the match said."""
+    menu(desktop, 2)
+    # From the window's start Tab goes to the mode options, then Start and Next.
+    desktop.box("Tab", "Tab", "space")  # Start
+    desktop.key("Tab", "space")  # Next: the first page, the list's first four
+    heard = []
+    for slot in LEARN2_NAMES:
+        desktop.point(*slot)
+        desktop.wait_said(len(heard) + 1, "a name under the pointer")
+        heard.append(desktop.said()[-1].text)
+    if sorted(heard) != sorted(names[:4]):
+        raise WalkFailed(f"Learn 2's names at rest: {heard}; the page holds {names[:4]}")
+    check_said(desktop.said(), heard, language, "Learn 2, the names at rest")
+    desktop.point(*LEARN2_FIRST_FLAG, click=True)
+    # Resting on the first flag's name, then a click where the pointer rests: no new
+    # rest, so the name is said once more for the rest and once for the match.
+    desktop.point(*LEARN2_NAMES[heard.index(names[0])])
+    desktop.wait_said(5, "the first flag's name under the pointer")
+    desktop.box_by_click()
+    desktop.wait_said(6, "the match")
+    check_said(desktop.said(), heard + [names[0], names[0]], language, "Learn 2, the match")
+
+
 def self_test(desktop, names, language):
     """Start, Next, the four answers as Tab and the arrow keys reach them (none chosen
     yet, so the arrows only move), then answers chosen with Space and the arrows, each
@@ -302,6 +354,9 @@ def walk_language(desktop, names, language):
     desktop.stop_program()
     desktop.start_program(language, speak=True)
     self_test(desktop, names, language)
+    desktop.stop_program()
+    desktop.start_program(language, speak=True)
+    learn2(desktop, names, language)
     desktop.stop_program()
 
 
