@@ -2,6 +2,7 @@
 
 #include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
+#include "ui/Speaking.h"
 
 #include <array>
 
@@ -20,7 +21,8 @@ class ImageBox;
 class Form1 : public ui::ChildWindow {
     Q_OBJECT
 public:
-    explicit Form1(Module1 &module);
+    // `say` speaks names aloud; empty while spoken names are off.
+    explicit Form1(Module1 &module, ui::Say say = {});
 
     bool Load() override;
 
@@ -36,6 +38,7 @@ private:
     void setNameCaption(int index, const QString &text);
 
     Module1 &module_;
+    ui::Say say_;
     // Read with the country list each time the window opens, as the list is.
     FlagDescriptions descriptions_;
 

@@ -2,6 +2,7 @@
 
 #include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
+#include "ui/Speaking.h"
 
 class Module1;
 class QGroupBox;
@@ -19,7 +20,8 @@ class ImageBox;
 class Form2 : public ui::ChildWindow {
     Q_OBJECT
 public:
-    explicit Form2(Module1 &module);
+    // `say` speaks names aloud; empty while spoken names are off.
+    explicit Form2(Module1 &module, ui::Say say = {});
 
     bool Load() override;
 
@@ -30,6 +32,7 @@ private:
     void xForm2_Click();   // Exit
 
     Module1 &module_;
+    ui::Say say_;
     // Read with the country list each time the window opens, as the list is.
     FlagDescriptions descriptions_;
 

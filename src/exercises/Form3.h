@@ -2,6 +2,7 @@
 
 #include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
+#include "ui/Speaking.h"
 
 #include <array>
 
@@ -20,7 +21,8 @@ class ImageBox;
 class Form3 : public ui::ChildWindow {
     Q_OBJECT
 public:
-    explicit Form3(Module1 &module);
+    // `say` speaks names aloud; empty while spoken names are off.
+    explicit Form3(Module1 &module, ui::Say say = {});
 
     bool Load() override;
 
@@ -34,6 +36,7 @@ private:
     void setAnswer(int index, const QString &name);
 
     Module1 &module_;
+    ui::Say say_;
     // Read with the country list each time the window opens, as the list is.
     FlagDescriptions descriptions_;
 
