@@ -182,29 +182,6 @@ int main(int argc, char *argv[]) {
                     format("%.1f ms", median(floorStart) * 1e3), format("%.3fx", startRatio),
                     "<= 1.10x", startRatio <= 1.10});
 
-    // Spoken names: the start with --speak over the start without, in alternating pairs.
-    // Its engine starts after the first paint, so it should cost next to nothing here.
-    std::vector<double> speakStart, plainStart, speakCost;
-    for (int i = 0; i < runs; ++i) {
-        double s = 0, p = 0;
-        if (i % 2 == 0) {
-            s = run({ours, "startup-speak"}, false).seconds;
-            p = run({ours, "startup"}, false).seconds;
-        } else {
-            p = run({ours, "startup"}, false).seconds;
-            s = run({ours, "startup-speak"}, false).seconds;
-        }
-        speakStart.push_back(s);
-        plainStart.push_back(p);
-        speakCost.push_back(s - p);
-    }
-    const double speakMs = median(speakCost) * 1e3;
-    rows.push_back({"Start-up with --speak (floor column: Vexora without it; median of " +
-                        std::to_string(runs) + " pairs)",
-                    format("%.1f ms", median(speakStart) * 1e3),
-                    format("%.1f ms", median(plainStart) * 1e3), format("%+.1f ms", speakMs),
-                    "<= +20 ms", speakMs <= 20.0});
-
     // Next: rounds of one process each, alternating, all samples pooled.
     std::map<std::string, std::vector<double>> clicks;
     for (int r = 0; r < rounds; ++r) {

@@ -2,7 +2,6 @@
 // driven the way a user would, measured the way the floor is.
 //
 //   bench_vexora startup                        exits at the welcome window's first paint
-//   bench_vexora startup-speak                  the same with spoken names on (vexora --speak)
 //   bench_vexora clicks <data folder> <samples> times Next in the three exercises
 //   bench_vexora memory <data folder>           peak RSS at first paint, after every window
 //   bench_vexora idle <data folder>             CPU used while idle, before and after
@@ -11,7 +10,6 @@
 #include "app/MDIForm1.h"
 #include "benchsupport.h"
 #include "data/Module1.h"
-#include "platform/Speech.h"
 #include "ui/ChildWindow.h"
 #include "ui/LayoutFit.h"
 #include "ui/WindowManager.h"
@@ -135,25 +133,17 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("vexora"));
     QApplication::setApplicationVersion(QStringLiteral(VEXORA_VERSION));
     // The clicks read their flags from the folder given; start-up runs as the program does.
-    // Spoken names as --speak turns them on: the speech made before the frame, its
-    // engine started after the first paint.
-    const bool speak = std::strcmp(mode, "startup-speak") == 0;
-    FrameServices services;
-    if (speak)
-        services.speech = platform::makeSystemSpeech();
     const auto made =
         argc > 2
             ? std::make_unique<MDIForm1>(std::make_unique<Module1>(QString::fromLocal8Bit(argv[2])))
-            : std::make_unique<MDIForm1>(nullptr, services);
+            : std::make_unique<MDIForm1>();
     MDIForm1 &frame = *made;
     bench::showMaximized(&frame);
-    if (services.speech)
-        services.speech->startAfterFirstPaint(frame);
     ui::ChildWindow *welcome = frame.windows().find(ui::window::frmWelcome);
     if (!welcome)
         return 2;
 
-    if (std::strcmp(mode, "startup") == 0 || speak) {
+    if (std::strcmp(mode, "startup") == 0) {
         bench::PaintWatcher quitAtPaint(welcome, true);
         return QApplication::exec();
     }

@@ -79,13 +79,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-# Qt's own texts (a window's system menu) in the languages the program speaks; and where
-# it is built with Qt's TextToSpeech, the voice of its spoken names (vexora --speak).
+# Qt's own texts (a window's system menu) in the languages the program speaks.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-if(VEXORA_SPEECH_LIBRARIES)
-  string(APPEND CPACK_DEBIAN_PACKAGE_RECOMMENDS
-         ", qt6-speech-speechd-plugin, speech-dispatcher, espeak-ng")
-endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 if(WIN32)

@@ -12,9 +12,6 @@
     //: names it gives the region, such as Central America.
     QT_TRANSLATE_NOOP("org.tolvane.Vexora.desktop",
                       "flags;countries;geography;quiz;North America;"),
-    //: The launcher's second way to start it: the countries' names said aloud
-    //: (vexora --speak).
-    QT_TRANSLATE_NOOP("org.tolvane.Vexora.desktop", "Vexora with spoken names"),
 };
 
 [[maybe_unused]] static const char *const kMetainfo[] = {

@@ -6,15 +6,10 @@
 apt_lock_wait=${VEXORA_APT_LOCK_WAIT:-1200}
 
 # What building Vexora needs (Debian 12 and 13, Ubuntu 24.04), for every script that
-# builds it natively; AppStream's rules translate the metainfo; Qt's TextToSpeech with
-# its speech-dispatcher plugin speaks the names (vexora --speak).
+# builds it natively; AppStream's rules translate the metainfo.
 vexora_build_packages=(build-essential cmake ninja-build qt6-base-dev qt6-base-dev-tools libgl-dev
                        qt6-base-private-dev qt6-l10n-tools qt6-tools-dev gettext appstream
-                       fonts-liberation qt6-speech-dev qt6-speech-speechd-plugin)
-# Spoken names (Qt's TextToSpeech): on Debian 12 its CMake package also needs Qt Qml's.
-if grep -qs '^12' /etc/debian_version; then
-  vexora_build_packages+=(qt6-declarative-dev)
-fi
+                       fonts-liberation)
 # What its tests need besides: About's System Info is tested once with a real
 # system-information program; the screen-reader walks need the accessibility bus, its
 # Python bindings, a virtual display, a window manager, Debian's screen reader and a

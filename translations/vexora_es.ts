@@ -455,11 +455,6 @@ Luego haz clic en SIGUIENTE para continuar.</translation>
         <extracomment>Search words for launchers, each ended by a semicolon. A language may add the names it gives the region, such as Central America.</extracomment>
         <translation>banderas;países;geografía;cuestionario;América del Norte y Central;Centroamérica;</translation>
     </message>
-    <message>
-        <source>Vexora with spoken names</source>
-        <extracomment>The launcher&apos;s second way to start it: the countries&apos; names said aloud (vexora --speak).</extracomment>
-        <translation>Vexora con los nombres en voz alta</translation>
-    </message>
 </context>
 <context>
     <name>org.tolvane.Vexora.metainfo.xml</name>

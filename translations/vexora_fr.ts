@@ -455,11 +455,6 @@ Puis clique sur SUIVANT pour continuer.</translation>
         <extracomment>Search words for launchers, each ended by a semicolon. A language may add the names it gives the region, such as Central America.</extracomment>
         <translation>drapeaux;pays;géographie;quiz;Amérique du Nord;Amérique centrale;</translation>
     </message>
-    <message>
-        <source>Vexora with spoken names</source>
-        <extracomment>The launcher&apos;s second way to start it: the countries&apos; names said aloud (vexora --speak).</extracomment>
-        <translation>Vexora avec les noms dits à voix haute</translation>
-    </message>
 </context>
 <context>
     <name>org.tolvane.Vexora.metainfo.xml</name>

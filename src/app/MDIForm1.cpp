@@ -32,8 +32,7 @@ MDIForm1::MDIForm1(const QString &language, std::unique_ptr<Module1> module, Fra
     : module_(module ? std::move(module)
                      : std::make_unique<Module1>(
                            LanguageFolder(QCoreApplication::applicationDirPath(), language)))
-    , services_(std::move(services))
-    , language_(language) {
+    , services_(std::move(services)) {
     initResources();
     // QIcon decodes its file at once, before the first paint. The 64-pixel picture is
     // plenty for title and task bars and costs a sixteenth of the 256-pixel one;
@@ -87,15 +86,7 @@ void MDIForm1::registerWindows() {
                              [this] { return new frmAbout(services_.sysInfo, *services_.opener); });
     windows_->registerWindow(ui::window::frmHelp1,
                              [this] { return new frmHelp1(*services_.opener); });
-    windows_->registerWindow(ui::window::Form3, [this] { return new Form3(*module_, voice()); });
-    windows_->registerWindow(ui::window::Form1, [this] { return new Form1(*module_, voice()); });
-    windows_->registerWindow(ui::window::Form2, [this] { return new Form2(*module_, voice()); });
-}
-
-ui::Say MDIForm1::voice() const {
-    if (!services_.speech)
-        return {};
-    return [speech = services_.speech, language = language_](const QString &text) {
-        speech->say(text, language);
-    };
+    windows_->registerWindow(ui::window::Form3, [this] { return new Form3(*module_); });
+    windows_->registerWindow(ui::window::Form1, [this] { return new Form1(*module_); });
+    windows_->registerWindow(ui::window::Form2, [this] { return new Form2(*module_); });
 }

@@ -2,9 +2,7 @@
 
 #include "data/Module1.h"
 #include "info/SysInfo.h"
-#include "platform/Speech.h"
 #include "ui/DesktopOpener.h"
-#include "ui/Speaking.h"
 #include "ui/WindowManager.h"
 
 #include <QMainWindow>
@@ -15,13 +13,11 @@ class QAction;
 class QMdiArea;
 
 // Where the outside world enters the program: the registry, program starter and file
-// checks of About's System Info, the opener of web links, and the speech of spoken
-// names. The system's unless the caller (a test) hands in its own.
+// checks of About's System Info, and the opener of web links. The system's unless the
+// caller (a test) hands in its own.
 struct FrameServices {
     info::SysInfoServices sysInfo = info::systemSysInfoServices();
     std::shared_ptr<ui::DesktopOpener> opener = ui::makeSystemDesktopOpener();
-    // Spoken names are on when there is one (vexora --speak).
-    std::shared_ptr<platform::Speech> speech;
 };
 
 // The one top-level window: the frame whose menu opens every other window.
@@ -47,12 +43,9 @@ private:
     void Load();
     QAction *addMenuItem(const QString &name, const QString &caption, const QString &opens);
     void registerWindows();
-    // The exercises' voice: the names in the program's language, or nothing.
-    ui::Say voice() const;
 
     std::unique_ptr<Module1> module_;
     FrameServices services_;
-    QString language_;
     QMdiArea *area_ = nullptr;
     QList<QAction *> menu_;
     std::unique_ptr<ui::WindowManager> windows_;

@@ -67,15 +67,14 @@ constexpr std::array<ui::Place, 5> kNameOptionPlaces{{{120, 600, 3975, 615},
 
 } // namespace
 
-Form1::Form1(Module1 &module, ui::Say say)
+Form1::Form1(Module1 &module)
     : ChildWindow({.caption = tr("Learn2"),
                    .clientTwips = {14715, 10095},
                    .maximized = true,
                    .userClosable = true,
                    .fixedBorder = false,
                    .background = kBackground})
-    , module_(module)
-    , say_(std::move(say)) {
+    , module_(module) {
     Label2 = ui::makeLabel(this, QStringLiteral("Label2"), tr("Match Flag and Name"),
                            {4080, 240, 3135, 495});
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -138,8 +137,6 @@ Form1::Form1(Module1 &module, ui::Say say)
         setNameCaption(k, QStringLiteral("Option2"));
     }
     Option2[5]->hide();
-    for (int k = 0; k < kSlots; ++k)
-        ui::sayCaptionOnFocusOrRest(Option2[k], say_);
 
     Frame3 = ui::makeFrame(this, QStringLiteral("Frame3"), tr("Mode"), {12480, 2040, 2175, 1815});
     Option3 =
@@ -287,8 +284,6 @@ void Form1::checkPair() {
     if (country.isEmpty() || country != Option2[name]->text())
         return;
 
-    if (say_)
-        say_(country);
     // The pair is labelled once the learner has read the box.
     ui::MsgBox(this, tr("Corect"), [this, flag, name, country] {
         setLabelCaption(flag, country);

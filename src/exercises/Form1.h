@@ -2,7 +2,6 @@
 
 #include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
-#include "ui/Speaking.h"
 
 #include <array>
 
@@ -21,8 +20,7 @@ class ImageBox;
 class Form1 : public ui::ChildWindow {
     Q_OBJECT
 public:
-    // `say` speaks names aloud; empty while spoken names are off.
-    explicit Form1(Module1 &module, ui::Say say = {});
+    explicit Form1(Module1 &module);
 
     bool Load() override;
 
@@ -38,7 +36,6 @@ private:
     void setNameCaption(int index, const QString &text);
 
     Module1 &module_;
-    ui::Say say_;
     // Read with the country list each time the window opens, as the list is.
     FlagDescriptions descriptions_;
 

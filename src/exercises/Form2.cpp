@@ -24,15 +24,14 @@ constexpr int kLastPosition = 9;
 
 } // namespace
 
-Form2::Form2(Module1 &module, ui::Say say)
+Form2::Form2(Module1 &module)
     : ChildWindow({.caption = tr("Learn1"),
                    .clientTwips = {4680, 3090},
                    .maximized = true,
                    .userClosable = true,
                    .fixedBorder = false,
                    .background = kBackground})
-    , module_(module)
-    , say_(std::move(say)) {
+    , module_(module) {
     Label2 = ui::makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Vexora"),
                            {4920, 120, 7335, 615});
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -141,8 +140,6 @@ void Form2::Command2_Click() {
     Image2->setPicture(*picture);
     ui::setDescription(Image2, descriptions_.value(name));
     Label1->setText(name);
-    if (say_ && Label1->isVisibleTo(this))
-        say_(name);
     // A screen reader goes to the card's flag and reads its description; where Qt can
     // announce, the card is announced, with its name when the name shows.
     ui::presentChange(
@@ -153,8 +150,6 @@ void Form2::Command2_Click() {
 
 void Form2::Command3_Click() {
     Label1->show();
-    if (say_ && !Label1->text().isEmpty())
-        say_(Label1->text());
     // A screen reader goes to the name and reads it. (Orca 43 cannot read a changed
     // description of the button instead: it fails on Qt's event.)
     if (!Label1->text().isEmpty())

@@ -2,7 +2,6 @@
 
 #include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
-#include "ui/Speaking.h"
 
 class Module1;
 class QGroupBox;
@@ -20,8 +19,7 @@ class ImageBox;
 class Form2 : public ui::ChildWindow {
     Q_OBJECT
 public:
-    // `say` speaks names aloud; empty while spoken names are off.
-    explicit Form2(Module1 &module, ui::Say say = {});
+    explicit Form2(Module1 &module);
 
     bool Load() override;
 
@@ -32,7 +30,6 @@ private:
     void xForm2_Click();   // Exit
 
     Module1 &module_;
-    ui::Say say_;
     // Read with the country list each time the window opens, as the list is.
     FlagDescriptions descriptions_;
 

@@ -24,15 +24,14 @@ constexpr int kLastPosition = 9;
 
 } // namespace
 
-Form3::Form3(Module1 &module, ui::Say say)
+Form3::Form3(Module1 &module)
     : ChildWindow({.caption = tr("Self Test"),
                    .clientTwips = {14085, 9510},
                    .maximized = true,
                    .userClosable = true,
                    .fixedBorder = false,
                    .background = kBackground})
-    , module_(module)
-    , say_(std::move(say)) {
+    , module_(module) {
     Label1 = ui::makeLabel(this, QStringLiteral("Label1"), tr("Self Test"), {4560, 480, 3855, 735});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(ui::sansFont(13.5));
@@ -63,7 +62,6 @@ Form3::Form3(Module1 &module, ui::Say say)
         ui::setColors(Option5[k], std::nullopt, kBackground);
         Option5[k]->setAccessibleName(tr("Answer %1").arg(k + 1));
         connect(Option5[k], &QAbstractButton::clicked, this, [this, k] { Option5_Click(k); });
-        ui::sayCaptionOnFocusOrRest(Option5[k], say_);
     }
 
     Command1 =
@@ -156,11 +154,10 @@ void Form3::Command2_Click() {
 
 void Form3::Option5_Click(int index) {
     // Judged by the text, as shown, against the name the flag stands for.
-    const QString box =
-        Option5[index]->text() == ui::tag(Image2) ? tr("             Correct") : tr("Try Again");
-    if (say_)
-        say_(box.trimmed()); // the blanks only place it in the box
-    ui::MsgBox(this, box);
+    if (Option5[index]->text() == ui::tag(Image2))
+        ui::MsgBox(this, tr("             Correct"));
+    else
+        ui::MsgBox(this, tr("Try Again"));
 }
 
 void Form3::xform3_Click() {

@@ -2,7 +2,6 @@
 
 #include "data/FlagDescriptions.h"
 #include "ui/ChildWindow.h"
-#include "ui/Speaking.h"
 
 #include <array>
 
@@ -21,8 +20,7 @@ class ImageBox;
 class Form3 : public ui::ChildWindow {
     Q_OBJECT
 public:
-    // `say` speaks names aloud; empty while spoken names are off.
-    explicit Form3(Module1 &module, ui::Say say = {});
+    explicit Form3(Module1 &module);
 
     bool Load() override;
 
@@ -36,7 +34,6 @@ private:
     void setAnswer(int index, const QString &name);
 
     Module1 &module_;
-    ui::Say say_;
     // Read with the country list each time the window opens, as the list is.
     FlagDescriptions descriptions_;
 
