@@ -87,7 +87,8 @@ READER_CASES = [
     ("placeholders", "`data/<code>/`, `tools/*.sh`, `src/...`", []),
     ("no top-level folder", "`ui/Twips.h`, `build/data-set.txt`, `/usr/lib/x`", []),
     ("a Windows path", "`src\\vexora.exe`, `C:/src/x`", []),
-    ("web addresses and anchors", "[site](https://example.org/src/a) [up](#top)", []),
+    # Any scheme is an address, not a path (no host needed to show it).
+    ("addresses and anchors", "[mail](mailto:office) [file](file:src/a) [up](#top)", []),
     ("a fenced block", "```sh\nbash tools/a.sh `src/b.cpp`\n```\n`tests/c.py`", ["tests/c.py"]),
 ]
 
