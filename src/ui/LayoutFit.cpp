@@ -124,13 +124,22 @@ void LayoutFit::refit() {
     updateScrollBars(tooSmall);
 }
 
-void LayoutFit::measure() {
-    QSize extent;
-    double smallest = 0;
+QList<QWidget *> LayoutFit::layoutControls() const {
+    QList<QWidget *> controls;
     for (QWidget *control : window_->findChildren<QWidget *>()) {
+        // Not the scroll bars, nor a message box the window has up, nor what it holds.
         if (control == vertical_ || control == horizontal_ || control->isWindow() ||
             control->window() != window_->window())
             continue;
+        controls.append(control);
+    }
+    return controls;
+}
+
+void LayoutFit::measure() {
+    QSize extent;
+    double smallest = 0;
+    for (QWidget *control : layoutControls()) {
         if (control->parentWidget() == window_)
             extent = extent.expandedTo(
                 {control->x() + control->width(), control->y() + control->height()});
@@ -146,11 +155,7 @@ void LayoutFit::remember() {
     if (window_->testAttribute(Qt::WA_SetFont))
         windowFont_ = window_->font();
     windowBaseFont_ = window_->font();
-    for (QWidget *control : window_->findChildren<QWidget *>()) {
-        // Not the scroll bars, nor a message box the window has up, nor what it holds.
-        if (control == vertical_ || control == horizontal_ || control->isWindow() ||
-            control->window() != window_->window())
-            continue;
+    for (QWidget *control : layoutControls()) {
         LaidOut laid{control, control->geometry(), std::nullopt, false};
         if (control->testAttribute(Qt::WA_SetFont))
             laid.font = control->font();

@@ -70,6 +70,8 @@ private:
         bool scaledContents = false;
     };
 
+    // The controls the window laid out: every widget inside it that is part of it.
+    QList<QWidget *> layoutControls() const;
     void measure();
     void remember();
     void drawAt(double factor);
